@@ -1,0 +1,51 @@
+#include "app/host_block.h"
+
+#include <cstdio>
+
+namespace app {
+
+HostSegment& host() {
+  static HostSegment segment;
+  return segment;
+}
+
+// Index: 0 titles, 1 captions, 2 grid notes, 3 frames, 4 menu items,
+// 5 highlight, 6 underlines/status, 7 field text, 8 spare, 9 messages,
+// 10 yes/no boxes, 11 background, 12-15 spare.
+const std::uint8_t kDefaultColourTable[16] = {0x1F, 0x1B, 0x1A, 0x1B, 0x1F, 0x70, 0x17, 0x1E,
+                                              0x1F, 0x4F, 0x4F, 0x17, 0x1F, 0x1F, 0x1F, 0x1F};
+
+namespace {
+void put(std::uint8_t* block, std::size_t off, const char* text) {
+  std::strcpy(reinterpret_cast<char*>(block + off), text);
+}
+}  // namespace
+
+void fill_default_host_segment(std::uint8_t* segment) {
+  std::memset(segment, 0, kHostSegmentSize);
+  std::uint8_t* b = segment + kHostHeaderSize;
+  for (std::size_t pair : {hb::kDataDrive, hb::kDefaultsDrive, hb::kLibraryDrive, hb::kDrawingDrive,
+                           hb::kAddendumDrive}) {
+    put(b, pair, "0:");
+    put(b, pair + hb::kDriveSize, "0:");
+  }
+  put(b, hb::kFormExt, "LND");
+  put(b, hb::kModuleName, "LANDFORM.EXE");
+  put(b, hb::kPrintName, "PRINTRPT.EXE");
+  std::memcpy(b + hb::kColourTable, kDefaultColourTable, 16);
+  static const char* quick[hb::kQuickEntryCount] = {"AAverage", "GGood",    "FFair",   "PPoor",
+                                                    "SSuperior", "IInferior", "EEqual", "NNone",
+                                                    "YYes",     "XNo",       "CCorner", "LLevel"};
+  for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i) {
+    std::snprintf(reinterpret_cast<char*>(b + hb::kQuickEntries + i * hb::kQuickEntrySize),
+                  hb::kQuickEntrySize, "%s", quick[i]);
+  }
+  b[hb::kGrossGuideline] = 25;
+  b[hb::kNetGuideline] = 15;
+  b[hb::kLineGuideline] = 10;
+  b[hb::kCarryMode] = 1;
+  b[hb::kInsertMode] = 1;
+  b[hb::kAutosaveInterval] = 0;
+}
+
+}  // namespace app

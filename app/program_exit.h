@@ -1,0 +1,25 @@
+// How the process ends.  exit_with_message (app/exit.h) is the only way out;
+// underneath it, terminate_process restores the terminal and exits.  Tests
+// install a handler that throws ProgramExit instead, so that a fatal path can
+// be checked without ending the test program.
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+struct ProgramExit : std::runtime_error {
+  ProgramExit(int c, std::string msg) : std::runtime_error(msg), code(c), message(std::move(msg)) {}
+  int code;
+  std::string message;
+};
+
+using TerminateHandler = std::function<void(int code, const std::string& message)>;
+
+// Replaces the final step of exit_with_message; nullptr restores the real exit.
+void set_terminate_handler(TerminateHandler handler);
+// Ends the process with code (or hands over to the installed handler).
+[[noreturn]] void terminate_process(int code, const std::string& message);
+
+}  // namespace app

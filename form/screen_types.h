@@ -1,0 +1,82 @@
+// The shapes of the constant screen tables: screens, labels, fields and the
+// geometry of multi-line text fields.  A field's position in its table is its
+// field index; tables end with a marker entry (colour 0xFE for labels, kind
+// 0xFE for fields).
+#pragma once
+#include <cstdint>
+
+namespace form {
+
+constexpr std::uint8_t kEndMarker = 0xFE;
+
+enum FieldType : std::uint8_t {
+  FIELD_TEXT = 0,
+  FIELD_CHAR = 1,
+  FIELD_GROUP = 2,
+  FIELD_GROUP_TEXT = 3,
+  FIELD_BOX = 4,
+  FIELD_NUMBER = 5,
+  FIELD_CALC_NUMBER = 6,
+  FIELD_CALC = 7,
+  FIELD_GROUP_PLAIN = 8,
+  FIELD_ADJUST = 9,
+  FIELD_CODE = 10,
+  FIELD_HIDDEN = 11,
+  FIELD_RTEXT = 13,
+};
+
+struct LabelEntry {
+  std::uint8_t row;
+  std::uint8_t col;
+  const char* text;  // code page 437 bytes
+  std::uint8_t colour;
+};
+
+struct FieldEntry {
+  std::uint8_t label_row;
+  std::uint8_t label_col;
+  const char* label;
+  std::uint8_t kind;  // low nibble type, high nibble number-format class
+  std::uint8_t row;
+  std::uint8_t col;
+  std::uint16_t width;
+  std::uint8_t format;  // low nibble colour index, high nibble decimals
+  std::uint8_t layout;  // geometry index (text-like) or choice string (group head)
+  char* value;          // width + 1 bytes, set by alloc_values
+
+  int type() const { return kind & 0x0F; }
+  int number_class() const { return (kind >> 4) & 0x03; }
+  int colour() const { return format & 0x0F; }
+  int decimals() const { return format >> 4; }
+  bool is_end() const { return kind == kEndMarker; }
+};
+
+struct TextGeometry {
+  std::int16_t capacity;
+  std::uint8_t row;
+  std::uint8_t column;
+  std::int16_t first_width;
+  std::int16_t split;
+  std::uint8_t next_row;
+  std::uint8_t continuation_column;
+  std::int16_t pair_width;
+  std::int16_t continuation_width;
+};
+
+struct WindowRect {
+  std::uint8_t top, left, bottom, right;
+};
+
+struct DividerRecord {
+  std::uint8_t row, col, kind, length;
+};
+
+struct ScreenEntry {
+  char letter;
+  LabelEntry* labels;
+  FieldEntry* fields;
+  const WindowRect* frame;
+  const TextGeometry* geometries;
+};
+
+}  // namespace form

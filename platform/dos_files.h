@@ -1,0 +1,91 @@
+// DOS file services on a Linux file system.  The module names files by DOS
+// paths ("C:\DATA\SMITH.LND": drive letter, backslashes, 8.3 names, case
+// does not matter); a drive map turns each drive letter into a host
+// directory, names are matched without regard to case, and no path can climb
+// above its drive's root.  There is a current drive, and a current directory
+// per drive.  Handles are small integers as under DOS; -1 is failure and
+// dos_last_error() tells the DOS error code.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// DOS error codes used by the services.
+constexpr int kDosErrFileNotFound = 2;
+constexpr int kDosErrPathNotFound = 3;
+constexpr int kDosErrTooManyFiles = 4;
+constexpr int kDosErrAccessDenied = 5;
+constexpr int kDosErrInvalidHandle = 6;
+constexpr int kDosErrInvalidDrive = 15;
+constexpr int kDosErrSharingViolation = 32;
+constexpr int kDosErrLockViolation = 33;
+constexpr int kDosErrDiskFull = 39;  // reported by writes that come up short
+int dos_last_error();
+
+// Open modes: access in the low bits, sharing in bits 4-6, as DOS has them.
+constexpr int kOpenRead = 0x00;
+constexpr int kOpenWrite = 0x01;
+constexpr int kOpenReadWrite = 0x02;
+constexpr int kShareCompat = 0x00;
+constexpr int kShareDenyAll = 0x10;
+constexpr int kShareDenyWrite = 0x20;
+constexpr int kShareDenyRead = 0x30;
+constexpr int kShareDenyNone = 0x40;
+
+// File attribute bits.
+constexpr int kAttrReadOnly = 0x01;
+constexpr int kAttrHidden = 0x02;
+constexpr int kAttrSystem = 0x04;
+constexpr int kAttrDirectory = 0x10;
+constexpr int kAttrArchive = 0x20;
+
+// Drive map.  Letters are 'A'..'Z'; a drive without a mapping is invalid.
+void dos_map_drive(char letter, const std::string& host_dir, bool remote = false);
+void dos_unmap_all();
+// The host path for a DOS path (after mapping and case-insensitive lookup of
+// every existing component; a missing last component keeps its name in upper
+// case).  Empty when the drive is not mapped or the path would leave the root.
+std::string dos_host_path(const std::string& dos_path);
+
+int dos_open(const char* path, int mode);
+int dos_create(const char* path, int attributes = 0);  // create or truncate, read/write
+int dos_close(int handle);
+long dos_read(int handle, void* buffer, std::size_t count);
+long dos_write(int handle, const void* buffer, std::size_t count);
+long dos_seek(int handle, long offset, int whence);  // whence 0 start, 1 current, 2 end
+int dos_truncate(int handle);                        // cut the file at the current position
+int dos_commit(int handle);                          // flush to disk
+int dos_delete(const char* path);
+int dos_rename(const char* from, const char* to);
+bool dos_exists(const char* path);
+int dos_get_attributes(const char* path);  // -1 if absent
+int dos_set_attributes(const char* path, int attributes);
+int dos_lock(int handle, long offset, long length);
+int dos_unlock(int handle, long offset, long length);
+
+struct DosFindData {
+  char name[13];  // 8.3 name as stored (upper case when the host name fits 8.3)
+  int attributes;
+  long size;
+  std::uint16_t date, time;  // DOS packed date and time
+  // Search state.
+  std::string pattern_dir;
+  std::string pattern;
+  std::size_t next_index = 0;
+  int wanted_attributes = 0;
+};
+// Wildcards '*' and '?' in the last component, DOS style.  0 found, -1 none.
+int dos_find_first(const char* pattern, int attributes, DosFindData* data);
+int dos_find_next(DosFindData* data);
+
+char dos_current_drive();                    // 'A'..'Z'
+int dos_set_current_drive(char letter);      // 0 ok, -1 invalid
+std::string dos_current_dir(char letter);    // "\" or "\WORK" (no trailing backslash), drive letter not included
+int dos_change_dir(const char* path);
+int dos_make_dir(const char* path);
+long long dos_disk_free(char letter);  // bytes, -1 for a bad letter or an unmapped drive
+bool dos_is_remote(char letter);
+
+}  // namespace platform
