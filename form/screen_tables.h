@@ -1,0 +1,60 @@
+// The whole form as constant data: the 30 screens in their order, the 25
+// value tables in report-file order, the choice strings of box groups, the
+// lookup helpers, value storage and the get_buf scratch arena.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "form/screen_types.h"
+
+namespace form {
+
+constexpr int kScreenCount = 30;
+constexpr int kValueTableCount = 25;
+constexpr int kFieldCount = 623;
+constexpr std::size_t kArenaSize = 4096;
+constexpr const char kFirstPageSet[] = "ABCDEFGHIJ";
+constexpr const char kSecondPageSet[] = "KLMOPQRRRRRRSSSTU";
+
+// Rows 0..29 of the screen table (A B B B C C D E F G H I J K L M O P Q
+// R R R R R R S S S T U), followed by an end entry.
+extern ScreenEntry screen_table[kScreenCount + 1];
+
+struct ValueTable {
+  const char* name;  // "A", "K", "B1", ..., "E-H", "O-Q", ..., "U"
+  FieldEntry* fields;
+};
+// In report-file order: A, K, B1-3, C1-2, D, E-H, I, J, L, M, O-Q, R1-6, S1-3, T, U.
+extern const ValueTable value_tables[kValueTableCount];
+
+extern const char choice_strings[12][16];
+
+// Screen row of a page letter and sub-screen (0 first); -1 if there is none.
+int screen_row(char letter, int subscreen);
+// Sub-screen index of a screen row (its position among rows of its letter).
+int subscreen_of(int row);
+FieldEntry* field_at(int row, int field_index);
+int field_count(const FieldEntry* fields);  // entries before the end marker
+int label_count(const LabelEntry* labels);
+int group_size(const FieldEntry* fields, int head);  // 1 + following FIELD_BOX entries
+// The editable end: the count less the trailing entries of types 4, 6, 7, 11.
+int editable_end(const FieldEntry* fields);
+// "%c-%d-%d" of the screen row's letter, sub-screen + 1 and field index + 1.
+void field_code(int row, int field_index, char* out, std::size_t out_size);
+// The geometry of a text-like field (the one-line shape when layout is 0).
+TextGeometry field_geometry(int row, int field_index);
+
+void alloc_values();
+void free_values();
+void clear_value_table(FieldEntry* fields);
+void clear_all_values();
+std::uint32_t value_bytes_needed();
+
+// Stack-like scratch blocks from a 4096-byte arena.
+char* get_buf(std::size_t size);
+void release_buf(const char* block);
+void reset_buf();
+std::size_t buf_free();
+char* arena_base();  // also the stream buffer of report loads and saves
+
+}  // namespace form
