@@ -36,8 +36,29 @@ void save_window(int top, int left, int bottom, int right);
 void restore_window(int top, int left, int bottom, int right);
 int window_depth();  // -1 when no window is saved
 
-// Attribute byte of a colour index from the host's colour table.
+// Attribute byte of a colour index from the host's colour table; 0x07 (light
+// grey on black) while no host segment is attached.
 std::uint8_t colour_attribute(int colour);
+// The box shadow's attribute for a frame attribute: nibbles swapped in eight
+// bits with the sign carried, blink bit cleared (0x1E -> 0x61, 0x9F -> 0x79).
+std::uint8_t shadow_attribute(std::uint8_t frame_attribute);
+
+// Saves a rectangle on the window stack for as long as it lives and restores
+// it when it goes out of scope (also when an exception passes), so that every
+// way out of a pop-up gives the screen back.
+class SavedWindow {
+ public:
+  SavedWindow(int top, int left, int bottom, int right);
+  ~SavedWindow();
+  SavedWindow(const SavedWindow&) = delete;
+  SavedWindow& operator=(const SavedWindow&) = delete;
+  // Restores now instead of at the end of the scope.
+  void restore();
+
+ private:
+  int top_, left_, bottom_, right_;
+  bool open_ = true;
+};
 
 // Remembered position, window stack and its depth back to their start.
 void reset_screen_state();
