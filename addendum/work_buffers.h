@@ -10,9 +10,21 @@ constexpr std::size_t kWorkBufferSize = 1000;
 constexpr std::size_t kPathBufferSize = 80;
 constexpr std::size_t kScratchBufferSize = 4096;
 
+// Each accessor gives null until alloc_work_buffers has run.
 char* work_buffer();     // kWorkBufferSize bytes
 char* path_buffer();     // kPathBufferSize bytes
 char* scratch_buffer();  // kScratchBufferSize bytes
+
+// The buffers of the option prompts: one text of kOptionTextSize bytes and
+// kOptionFlagCount two-byte answers, all starting as empty strings.
+constexpr std::size_t kOptionTextSize = 101;
+constexpr int kOptionFlagCount = 9;
+constexpr std::size_t kOptionFlagSize = 2;
+char* option_text_buffer();
+char* option_flag_buffer(int index);  // 0 <= index < kOptionFlagCount, else null
+
+// The screen width in columns, recorded when the buffers are allocated.
+int screen_columns();
 
 // Allocate and release the buffers and the value storage of all screens.
 void alloc_work_buffers();
