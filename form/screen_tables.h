@@ -57,4 +57,49 @@ void reset_buf();
 std::size_t buf_free();
 char* arena_base();  // also the stream buffer of report loads and saves
 
+// What an exhausted arena saves (the report and the addendum) before the program ends with
+// exit code 8.  The program's wiring installs it; nullptr (the default) saves nothing.  It is
+// called at most once per overflow; a get_buf overflow inside it saves nothing more.
+using ArenaOverflowSaver = void (*)();
+void set_arena_overflow_saver(ArenaOverflowSaver saver);
+
+// --- Added: table facts and the parts of the tables that change at run time ---
+
+constexpr int kValueCount = kFieldCount;  // one value per entry of the 25 value tables
+constexpr int kChoiceStringCount = 12;
+
+// Grid screens: the first field index of grid column 1 to 4 and the index of its heading
+// label in the shared label table (index 0 unused).
+constexpr int kGridFirstField[5] = {0, 0, 12, 36, 60};
+constexpr int kGridHeadingLabel[5] = {0, 8, 13, 17, 21};
+
+// Value-table index (0..24) of a screen row; -1 when the row is not a screen.
+int value_table_of_row(int row);
+// Value-table index of a field table; -1 when it is none of them.
+int value_table_index(const FieldEntry* fields);
+
+// Screen U, the custom page.  custom_fields is U's writable field table (20 entries and the
+// end marker); entry n's label points at custom_label_text[n], an empty 26-byte buffer (at
+// most 25 characters and the zero).  The custom page loader may write a label into that
+// buffer or point the entry's label elsewhere, and may change kind, width (never above 50,
+// the size of the value buffer) and format; value pointers are left to alloc_values.
+constexpr int kCustomFieldCount = 20;
+constexpr std::size_t kCustomLabelSize = 26;
+constexpr std::uint16_t kCustomFieldWidth = 50;
+extern FieldEntry custom_fields[kCustomFieldCount + 1];
+extern char custom_label_text[kCustomFieldCount][kCustomLabelSize];
+// Puts U back as it stands before the definitions are read (all hidden, empty labels),
+// keeping the value pointers.
+void reset_custom_page();
+
+// The label of T-1-4: 46 characters and the zero, rebuilt with the price-basis unit while the
+// program runs; reset_price_basis_label puts the text back to its first form.
+constexpr std::size_t kPriceBasisLabelSize = 47;
+extern char price_basis_label[kPriceBasisLabelSize];
+void reset_price_basis_label();
+
+// Everything above that changes at run time back to its first form: U, the T-1-4 label and the
+// colour (1) of the grid heading labels.  Values are not touched.
+void reset_screen_tables();
+
 }  // namespace form

@@ -71,12 +71,18 @@ struct DividerRecord {
   std::uint8_t row, col, kind, length;
 };
 
+// A divider table ends with a record whose kind is kEndMarker.
 struct ScreenEntry {
   char letter;
   LabelEntry* labels;
   FieldEntry* fields;
   const WindowRect* frame;
   const TextGeometry* geometries;
+  // What page drawing needs beside the labels and fields.
+  const char* title = nullptr;              // the page title (also one of the labels)
+  const WindowRect* inner_frame = nullptr;  // extra frame drawn after the frame, or nullptr
+  const DividerRecord* dividers = nullptr;  // divider lines drawn after the frame, or nullptr
+  std::uint8_t grid_column = 0;             // grid column edited on this screen; 0 off the grid
 };
 
 }  // namespace form
