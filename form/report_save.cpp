@@ -1,0 +1,130 @@
+// Saving the report: the disk-space check with its "Disk Full!" prompt, and
+// writing the new file beside the old one under a temporary name, flushed to
+// disk and renamed over the report only when every write succeeded.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/module_state.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "form/report_file.h"
+#include "form/report_stream.h"
+#include "platform/dos_files.h"
+
+namespace form {
+
+namespace {
+
+constexpr std::size_t kTempPathSize = 128;
+
+ReportHeader header_to_write() {
+  const ReportFileState& st = report_file_state();
+  const app::ModuleState& ms = app::state();
+  ReportHeader h;
+  std::memcpy(h.bytes + rh::kFormCode, kReportFormCode, sizeof kReportFormCode);
+  h.bytes[rh::kVersion] = kReportVersion;
+  for (int i = 0; i < kLastDocumentCount; ++i)
+    h.set_word(rh::kLastDocuments + 2 * static_cast<std::size_t>(i), st.last_documents[i]);
+  h.bytes[rh::kPage] = static_cast<std::uint8_t>(ms.current_page);
+  h.bytes[rh::kSubscreen] = static_cast<std::uint8_t>(ms.current_subscreen);
+  h.bytes[rh::kField] = static_cast<std::uint8_t>(ms.current_field);
+  std::memcpy(h.bytes + rh::kCarried, st.loaded_header.bytes + rh::kCarried, rh::kCarriedEnd - rh::kCarried);
+  h.bytes[rh::kCheckByte] = 0;
+  return h;
+}
+
+// Writes header, marker, values and check byte to an open handle.
+bool write_report_bytes(int handle) {
+  ReportFileState& st = report_file_state();
+  StreamBuffer buffer;
+  ByteWriter out(handle, buffer.data(), buffer.size(), st.faults.fail_write_at);
+  ReportHeader h = header_to_write();
+  out.put(h.bytes, sizeof h.bytes);
+  out.put(kReportMarker);
+  std::uint8_t sum = 0;
+  for (const ValueTable& table : value_tables) {
+    for (const FieldEntry* f = table.fields; !f->is_end(); ++f) {
+      std::size_t len = f->value != nullptr ? strnlen(f->value, f->width) : 0;
+      for (std::size_t i = 0; i < len; ++i)
+        sum = static_cast<std::uint8_t>(sum + check_contribution(static_cast<std::uint8_t>(f->value[i])));
+      out.put(f->value, len);
+      out.put(std::uint8_t{0});
+    }
+  }
+  st.running_sum = sum;
+  if (!out.flush()) return false;
+  std::uint8_t check = check_byte_of(sum);
+  if (platform::dos_seek(handle, static_cast<long>(rh::kCheckByte), 0) != static_cast<long>(rh::kCheckByte))
+    return false;
+  if (platform::dos_write(handle, &check, 1) != 1) return false;
+  return !st.faults.fail_commit && platform::dos_commit(handle) == 0;
+}
+
+// Puts the finished temporary file in the report's place.
+bool replace_report(const char* temp, const char* path) {
+  if (report_file_state().faults.fail_rename) return false;
+  if (platform::dos_rename(temp, path) == 0) return true;
+  // The host file system replaces the old file in one step, so the report
+  // is never missing; the DOS service refuses to rename onto an existing name.
+  std::string from = platform::dos_host_path(temp);
+  std::string to = platform::dos_host_path(path);
+  return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int write_report(const char* path) {
+  char temp[kTempPathSize];
+  if (!temporary_report_path(path, temp, sizeof temp)) return 1;
+  const SaveFaults& faults = report_file_state().faults;
+  int handle = faults.fail_create ? -1 : platform::dos_create(temp);
+  if (handle < 0) return 1;
+  bool ok = write_report_bytes(handle);
+  if (platform::dos_close(handle) != 0) ok = false;
+  if (ok) ok = replace_report(temp, path);
+  if (!ok) {
+    platform::dos_delete(temp);
+    return 1;
+  }
+  return 0;
+}
+
+bool enough_space(const char* path) {
+  long long free = console::disk_free(static_cast<unsigned char>(path[0]));
+  // An unknown amount (negative) counts as plenty.
+  return free < 0 || static_cast<unsigned long long>(free) >= value_bytes_needed();
+}
+
+}  // namespace
+
+bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
+  std::size_t len = std::strlen(path);
+  std::size_t name = len;
+  while (name > 0 && path[name - 1] != '\\' && path[name - 1] != '/' && path[name - 1] != ':') --name;
+  const char* dot = std::strchr(path + name, '.');
+  bool has_extension = dot != nullptr && dot[1] != 0;
+  // Backup, addendum, library and drawing files end in 'K', 'A', 'D' and 'P';
+  // the library sort uses '$'.  '~' is nobody else's.
+  const char* suffix = has_extension ? "" : (dot != nullptr ? "~" : ".~");
+  std::size_t need = len + std::strlen(suffix) + 1;
+  if (len == name || need > out_size) return false;
+  std::memcpy(out, path, len);
+  std::memcpy(out + len, suffix, std::strlen(suffix) + 1);
+  if (has_extension) out[len - 1] = path[len - 1] == '~' ? '$' : '~';
+  return true;
+}
+
+int save_report(const char* path) {
+  console::put_text(24, 0, "                      ", 11);
+  console::put_text(24, 1, "Saving...", 5);
+  for (;;) {
+    if (enough_space(path)) return write_report(path);
+    console::put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
+    console::set_cursor(24, 27);
+    console::beep();
+    int choice = console::get_choice("AR\r", true);
+    console::put_text(24, 0, "                                                  ", 11);
+    if (choice == 'A') return 0;
+  }
+}
+
+}  // namespace form
