@@ -1,6 +1,7 @@
 #include "app/host_block.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace app {
 

@@ -1,5 +1,6 @@
 #include "app/program_exit.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/terminal_lifecycle.h"
@@ -18,6 +19,19 @@ void terminate_process(int code, const std::string& message) {
     throw ProgramExit(code, message);
   }
   platform::shutdown_terminal();
+  // The screen the message was shown on is gone with the terminal's restore,
+  // so the message is repeated on the terminal as one plain line.
+  std::string line;
+  for (char c : message) {
+    if (c == '\n' || c == '\t') {
+      if (!line.empty() && line.back() != ' ') line += ' ';
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      line += c;
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (!line.empty()) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
   std::exit(code);
 }
 

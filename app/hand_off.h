@@ -1,0 +1,24 @@
+// The hand-off to the next program of the suite: the command lines left in
+// the host segment for the loader, chosen by the key that ended the main loop.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "console/key_codes.h"
+
+namespace app {
+
+// Room for a program file name in a program entry of the HostBlock.
+constexpr std::size_t kProgramNameSize = 34;
+
+// "module_drive module_dir module_name report": restarts this module on the
+// report.
+std::string module_return_command();
+
+// Writes next_command (and, for print and data service, return_command) for
+// the key: Alt-P the print program, Alt-M DATASVC.EXE with the current page,
+// anything else the file selector (frontdsk.exe when alt_selector is set,
+// else PICKER.EXE; return_command untouched).  Returns the status message.
+const char* write_hand_off(KeyCode last);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The two process-header words through which the loader hands the module its
+// host segment.  Here they are environment variables: MENUHOST_SEGMENT names
+// the host segment file (absent or empty: segment word 0) and MENUHOST_OFFSET
+// holds the offset word (absent: 0).  They are read afresh on every call.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+constexpr const char kSegmentVariable[] = "MENUHOST_SEGMENT";
+constexpr const char kOffsetVariable[] = "MENUHOST_OFFSET";
+
+struct HostWords {
+  std::uint8_t* segment = nullptr;  // the mapped segment; null stands for segment word 0
+  unsigned long offset = 0;         // the offset word; anything unreadable counts as non-zero
+};
+
+// Reads both words and maps the segment file (a mapping is made once per
+// file name and kept for the run).
+HostWords read_host_words();
+
+// The mapped segment when both words are valid, else null.
+std::uint8_t* valid_host_segment();
+
+}  // namespace app

@@ -1,0 +1,76 @@
+// The main loop and the way out.
+#include "app/main_loop.h"
+
+#include <cstring>
+
+#include "app/exit.h"
+#include "app/hand_off.h"
+#include "app/module_services.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "form/screen_tables.h"
+
+namespace app {
+namespace {
+
+bool ends_loop(int k) { return k == key::kAltM || k == key::kAltP || k == key::kEsc; }
+bool ends_menu(int k) { return k == key::kF3 || k == key::kF4 || k == key::kAltP || k == key::kAltM; }
+
+bool in_set(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
+
+}  // namespace
+
+bool is_first_set_letter(int k) { return in_set(form::kFirstPageSet, k); }
+bool is_page_letter(int k) { return is_first_set_letter(k) || in_set(form::kSecondPageSet, k); }
+
+KeyCode run_main_loop(LoopState& loop) {
+  ModuleState& st = state();
+  while (!ends_loop(loop.start) && !ends_loop(loop.last) && loop.start != key::kF3) {
+    st.report_open = true;
+    loop.last = loop.to_menu ? key::kShiftF1 : services::navigate(loop.start, false, false);
+    st.resume_subscreen = 0;
+    if (loop.last == key::kF1 || loop.last == key::kShiftF1) {
+      if (st.current_page > 'J') {
+        loop.to_menu = true;
+      } else {
+        loop.from_shift_f1 = loop.last == key::kShiftF1;
+        loop.start = st.current_page;
+        loop.saved_field = st.current_field;
+        loop.saved_subscreen = st.current_subscreen;
+      }
+      do {
+        loop.last = services::menu_page();
+        if (loop.to_menu && is_first_set_letter(loop.last)) {
+          loop.to_menu = false;
+          loop.start = loop.last;
+          loop.saved_subscreen = 0;
+          loop.saved_field = 0;
+          loop.last = key::kF4;
+        } else if (is_page_letter(loop.last)) {
+          st.current_field = -1;
+          st.return_field = 0;
+          st.resume_subscreen = 0;
+          bool whole_form = loop.from_shift_f1 || !is_first_set_letter(loop.last);
+          loop.last = services::navigate(loop.last, whole_form, true);
+        }
+      } while (!ends_menu(loop.last));
+      st.resume_field = -1;
+      st.return_field = loop.saved_field;
+      st.resume_subscreen = loop.saved_subscreen;
+    }
+    if (loop.last == key::kF4) st.resume_flag = true;
+    if (loop.last == key::kF3) break;
+  }
+  st.report_open = false;
+  return loop.last;
+}
+
+void way_out(KeyCode last) {
+  state().report_open = false;
+  if (state().save_on_exit) save_open_report(true);
+  const char* status = write_hand_off(last);
+  delete_review_file();
+  exit_with_message(kExitOk, status);
+}
+
+}  // namespace app

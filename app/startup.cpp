@@ -1,0 +1,113 @@
+// Start-up: hooks, screen, host segment, buffers, loop state, the report and
+// its addendum, then the main loop.
+#include "app/startup.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "addendum/work_buffers.h"
+#include "app/diagnostics.h"
+#include "app/exit.h"
+#include "app/host_block.h"
+#include "app/logon.h"
+#include "app/main_loop.h"
+#include "app/module_services.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "console/keyboard.h"
+#include "platform/screen_memory.h"
+#include "platform/terminal_lifecycle.h"
+
+namespace app {
+namespace {
+
+// NO_COLOR (present and not empty) asks for the monochrome screen.
+void choose_video_mode() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && *no_colour != '\0') {
+    platform::screen_memory().video_mode = platform::kVideoModeMono;
+  }
+}
+
+void reset_loop_state(LoopState& loop) {
+  ModuleState& st = state();
+  st.grid_column = 0;
+  st.autosave_countdown = host().byte(hb::kAutosaveInterval);
+  st.resume_page = -1;
+  st.resume_subscreen = 0;
+  st.resume_field = -1;
+  st.return_field = -1;
+  st.resume_flag = false;
+  st.save_on_exit = true;
+  loop = LoopState{};
+}
+
+void clear_resume_position() {
+  ModuleState& st = state();
+  st.resume_page = -1;
+  st.resume_subscreen = 0;
+  st.resume_field = -1;
+  st.return_field = -1;
+}
+
+}  // namespace
+
+void run_module(int argc, char** argv) {
+  ModuleState& st = state();
+  console::install_hooks();
+  st.report_open = false;
+  choose_video_mode();
+  logon_test(kModuleIdentifier);
+  addendum::alloc_work_buffers();
+  services::init_line_pool();
+
+  LoopState loop;
+  reset_loop_state(loop);
+  if (argc < 2) exit_with_message(kExitOk, "Loading Previous Program...");
+
+  if (std::strlen(argv[1]) > static_cast<std::size_t>(kMaxReportName)) {
+    exit_with_message(kExitHostOrOldReport, "Report name too long");
+  }
+  std::snprintf(st.report_name, sizeof st.report_name, "%s", argv[1]);
+  services::load_custom_page();
+
+  if (!build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");
+  st.current_field = -1;
+  const std::string path(addendum::path_buffer());
+  int loaded = services::load_report(path.c_str());
+  bool create = argc > 2 && strcasecmp(argv[2], "create") == 0;
+  if (loaded == 0 || create) {
+    loop.start = 'A';
+    loop.to_menu = false;
+  } else {
+    loop.start = key::kReturn;
+    loop.to_menu = !(st.resume_flag && is_first_set_letter(st.resume_page));
+  }
+  services::load_addendum();
+
+  if (is_first_set_letter(loop.start)) {
+    clear_resume_position();
+  } else if (!loop.to_menu) {
+    loop.start = st.resume_page;
+    st.resume_flag = true;
+  }
+  services::reset_buf();
+
+  way_out(run_main_loop(loop));
+}
+
+int module_main(int argc, char** argv) {
+  char stack_base = 0;
+  mark_stack_base(&stack_base);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !platform::start_terminal()) {
+    std::fputs("landform needs a terminal\n", stderr);
+    return 1;
+  }
+  run_module(argc, argv);
+}
+
+}  // namespace app

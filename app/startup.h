@@ -1,0 +1,19 @@
+// The module's entry: start the terminal, then start-up, the main loop and
+// the way out.
+#pragma once
+
+namespace app {
+
+// The program's main: refuses to run without a terminal ("landform needs a
+// terminal", exit 1), starts the terminal driver and runs the module.
+int module_main(int argc, char** argv);
+
+// Start-up in its order, the main loop and the way out, on whatever terminal
+// and keyboard are installed.  Never returns: every way ends in
+// exit_with_message.
+[[noreturn]] void run_module(int argc, char** argv);
+
+// The longest report name accepted on the command line.
+constexpr int kMaxReportName = 79;
+
+}  // namespace app
