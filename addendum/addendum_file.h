@@ -1,0 +1,65 @@
+// The addendum file beside each report: its name and places, loading it into
+// the line pool (the report's own file, the defaults addendum, one section of
+// another report's file) and saving the pool back to it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "addendum/addendum_records.h"
+#include "form/skip_list.h"
+
+namespace addendum {
+
+constexpr std::uint8_t kAddendumVersion = 2;
+
+// Load modes.
+constexpr int kLoadReport = 0;   // the report's own addendum, all sections
+constexpr int kLoadSection = 1;  // the defaults addendum (no path) or another report's file
+
+// The sections that older versions of the file lack.
+extern const form::UpgradeRow addendum_upgrade_table[];
+
+// The addendum's file name for a report name: the name up to its first '.',
+// then '.' and the form extension with its last character replaced by 'A'
+// ("SMITH.LND" -> "SMITH.LNA").  False (and `out` empty) when it does not fit.
+bool addendum_file_name(const char* report_name, char* out, std::size_t out_size);
+// The name the save writes first, beside the addendum file ("SMITH.$A$").
+bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size);
+
+// mode kLoadReport: the current report's addendum (section must be -1,
+// path null); when the file is missing every section gets the default text.
+// mode kLoadSection, path null: the defaults addendum for `section`, or for all
+// sections when it is -1; the first default paragraph is highlighted and every
+// default line marked.  mode kLoadSection with a path: that section of the
+// named addendum file.  Afterwards every section has at least one line while
+// the pool lasts.  The path buffer is left as it was.
+void load_addendum(int mode, int section, const char* path);
+
+// Writes the current report's addendum.  The file is written under the
+// temporary name and renamed over the addendum file only when every write
+// succeeded; when no section holds user text the addendum file is deleted
+// instead.  Returns 0 when the file was written or deleted, 1 when nothing
+// changed on disk.  The path buffer is left as it was.
+int save_addendum();
+
+// The part of loading that reads an opened file: the version byte, then the
+// sections' runs.  False when not even the version byte could be read.
+// `from_path` tells a named file of mode kLoadSection from the defaults.
+bool read_addendum(ByteSource& file, int mode, int section, bool from_path);
+
+// Ways to make a save fail, so that tests can check that a failed save keeps
+// the old addendum.
+struct AddendumSaveFaults {
+  long fail_write_at = -1;  // a write reaching this file offset comes up short
+  bool fail_create = false;
+  bool fail_commit = false;
+  bool fail_rename = false;
+};
+
+struct AddendumFileState {
+  AddendumSaveFaults faults;
+  void reset() { *this = AddendumFileState{}; }
+};
+AddendumFileState& addendum_file_state();
+
+}  // namespace addendum

@@ -1,0 +1,158 @@
+// Loading the addendum file into the line pool: the report's own file, the
+// defaults addendum, or one section of another report's file, with the
+// upgrade of version 1 files and the fallbacks to the default text.
+#include <cstring>
+
+#include "addendum/addendum_file.h"
+#include "addendum/addendum_places.h"
+#include "app/host_block.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "platform/dos_files.h"
+
+namespace addendum {
+
+namespace {
+
+class DosFileSource : public ByteSource {
+ public:
+  explicit DosFileSource(int handle) : handle_(handle) {}
+  std::size_t read(void* buffer, std::size_t count) override {
+    std::size_t done = 0;
+    while (done < count) {
+      long n = platform::dos_read(handle_, static_cast<char*>(buffer) + done, count - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+ private:
+  int handle_;
+};
+
+// How one call treats the sections of the file it reads.
+struct LoadPlan {
+  int mode;
+  int section;              // -1 all
+  bool default_text;        // the defaults addendum: mark and highlight what is taken
+  bool fill_from_defaults;  // an empty or missing requested section takes the defaults
+
+  bool requested(int s) const { return mode == kLoadReport || section == -1 || section == s; }
+};
+
+void give_empty_line(int s) {
+  int n = alloc_line();
+  if (n >= 0) append_line(s, n);
+}
+
+// Reads the records of section s's run.  Records are read whole and checked
+// before anything is copied; a short or refused record ends the run.
+void read_run(ByteSource& file, int s, const LoadPlan& plan) {
+  bool requested = plan.requested(s);
+  std::uint8_t added = plan.default_text && requested ? (LINE_HIGHLIGHT | LINE_DEFAULT) : 0;
+  int tail = -1;
+  for (;;) {
+    LineRecord record;
+    if (read_record(file, &record) != RecordRead::kRecord) return;
+    if (record.is_empty_marker()) {
+      if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr);
+      return;
+    }
+    if (!requested) {
+      if (record.next == kNoLine) return;
+      continue;
+    }
+    int n = alloc_line();
+    if (n < 0) return;  // the pool is exhausted: the rest of the run stays unread
+    AddendumLine& l = line(n);
+    std::memcpy(l.text, record.text, sizeof l.text);
+    l.text[kLineTextSize - 1] = '\0';
+    l.flags = static_cast<std::uint8_t>(record.flags | added);
+    l.reserved = record.reserved;
+    if (added != 0 && (l.flags & LINE_PARA_END)) added = LINE_DEFAULT;
+    if (tail < 0) {
+      append_line(s, n);
+    } else {
+      insert_line_after(tail, n);
+    }
+    tail = n;
+    if (record.next == kNoLine) {
+      if (plan.mode == kLoadSection) l.flags |= LINE_PARA_END;
+      return;
+    }
+  }
+}
+
+// The file to read for a call without a path, into out.
+bool place_for(int mode, char* out) {
+  out[0] = '\0';
+  if (mode == kLoadSection) return defaults_place("DEFAULTS", out);
+  const char* report = app::state().report_name;
+  if (app::is_defaults_report(report)) return defaults_place(report, out);
+  char name[kPathBufferSize];
+  return addendum_file_name(report, name, sizeof name) &&
+         path_in_pair(app::hb::kAddendumDrive, app::hb::kAddendumDir, name, out);
+}
+
+}  // namespace
+
+bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
+  std::uint8_t version = 0;
+  if (file.read(&version, 1) != 1) return false;
+  LoadPlan plan{mode, mode == kLoadReport ? -1 : section, mode == kLoadSection && !from_path,
+                mode == kLoadReport || from_path};
+  // Sections that a file of this version does not hold, in section order.
+  form::SkipPair* missing =
+      form::build_skip_list(version, kAddendumVersion, addendum_upgrade_table);
+  for (int s = 0; s < kSectionCount && section_table[s].code[0] != '\0'; ++s) {
+    bool requested = plan.requested(s);
+    // A section being loaded gives back whatever lines it still holds.
+    if (requested) free_section_lines(s);
+    if (form::skip_list_take(&missing, s)) {
+      if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr);
+    } else {
+      read_run(file, s, plan);
+    }
+    if (requested && section_first(s) == kNoLine) give_empty_line(s);
+  }
+  form::free_skip_list(&missing);
+  return true;
+}
+
+void load_addendum(int mode, int section, const char* path) {
+  if (mode != kLoadReport && mode != kLoadSection) return;
+  if (mode == kLoadReport) {
+    section = -1;
+    path = nullptr;
+  }
+  if (section < -1 || section >= kSectionCount) return;
+
+  // The path may lie in the path buffer, which building other paths reuses.
+  char file_path[kPathBufferSize] = {};
+  bool have_path = false;
+  if (path != nullptr) {
+    std::size_t n = strnlen(path, kPathBufferSize);
+    have_path = n < kPathBufferSize;
+    if (have_path) std::memcpy(file_path, path, n + 1);
+  }
+  PathBufferKeeper keep;
+  if (path == nullptr) have_path = place_for(mode, file_path);
+
+  bool read = false;
+  int handle = have_path
+                   ? platform::dos_open(file_path, platform::kOpenRead | platform::kShareDenyNone)
+                   : -1;
+  if (handle >= 0) {
+    DosFileSource source(handle);
+    read = read_addendum(source, mode, section, path != nullptr);
+    platform::dos_close(handle);
+  }
+  if (!read && mode == kLoadReport) load_addendum(kLoadSection, -1, nullptr);
+
+  for (int s = 0; s < kSectionCount; ++s) {
+    if (section_first(s) == kNoLine) give_empty_line(s);
+  }
+}
+
+}  // namespace addendum

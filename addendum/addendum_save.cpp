@@ -1,0 +1,96 @@
+// Saving the addendum: every section's chain, or the empty-section marker for
+// a section without user text, written under a temporary name beside the
+// addendum file and renamed over it only when every write succeeded.
+#include <cstdio>
+#include <string>
+
+#include "addendum/addendum_file.h"
+#include "addendum/addendum_places.h"
+#include "app/host_block.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "form/report_stream.h"
+#include "platform/dos_files.h"
+
+namespace addendum {
+
+namespace {
+
+// Writes the version byte and all sections; true when some section holds
+// user text.
+bool write_sections(form::ByteWriter& out) {
+  std::uint8_t record[kMaxRecordBytes];
+  out.put(kAddendumVersion);
+  bool any_text = false;
+  for (int s = 0; s < kSectionCount && section_table[s].code[0] != '\0'; ++s) {
+    int f = first_text_line(s, 1);
+    if (f < 0 || (line(f).text[0] == '\0' && line(f).next == kNoLine)) {
+      std::uint8_t flags = f >= 0 ? line(f).flags : 0;
+      std::uint8_t reserved = f >= 0 ? line(f).reserved : 0;
+      out.put(record, encode_empty_marker(flags, reserved, record));
+      continue;
+    }
+    any_text = true;
+    int cur = section_first(s);
+    for (int steps = 0; valid_line(cur) && steps < kPoolLines; ++steps, cur = line(cur).next) {
+      out.put(record, encode_record(line(cur), record));
+    }
+  }
+  return any_text;
+}
+
+// Puts the finished temporary file in the addendum file's place.
+bool replace_file(const char* temp, const char* path) {
+  if (addendum_file_state().faults.fail_rename) return false;
+  if (platform::dos_rename(temp, path) == 0) return true;
+  // The DOS service refuses to rename onto an existing name; the host file
+  // system replaces the old file in one step, so the addendum is never missing.
+  std::string from = platform::dos_host_path(temp);
+  std::string to = platform::dos_host_path(path);
+  return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+int save_addendum() {
+  PathBufferKeeper keep;
+  const char* report = app::state().report_name;
+  bool defaults = app::is_defaults_report(report);
+  std::size_t drive = defaults ? app::hb::kDefaultsDrive : app::hb::kAddendumDrive;
+  std::size_t dir = defaults ? app::hb::kDefaultsDir : app::hb::kAddendumDir;
+  char name[kPathBufferSize], temp_name[kPathBufferSize];
+  char path[kPathBufferSize], temp[kPathBufferSize];
+  if (!addendum_file_name(report, name, sizeof name) ||
+      !addendum_temp_name(report, temp_name, sizeof temp_name) ||
+      !path_in_pair(drive, dir, name, path) || !path_in_pair(drive, dir, temp_name, temp)) {
+    return 1;
+  }
+
+  const AddendumSaveFaults& faults = addendum_file_state().faults;
+  int handle = faults.fail_create ? -1 : platform::dos_create(temp);
+  if (handle < 0) return 1;
+  // The scratch buffer is the stream buffer; a small one stands in without it.
+  char own[256];
+  char* buffer = scratch_buffer() != nullptr ? scratch_buffer() : own;
+  std::size_t size = scratch_buffer() != nullptr ? kScratchBufferSize : sizeof own;
+  form::ByteWriter out(handle, buffer, size, faults.fail_write_at);
+  bool any_text = write_sections(out);
+  bool ok = out.flush() && !faults.fail_commit && platform::dos_commit(handle) == 0;
+  if (platform::dos_close(handle) != 0) ok = false;
+
+  if (!any_text) {
+    // An addendum without user text leaves no file (whatever became of the
+    // temporary one).
+    platform::dos_delete(temp);
+    if (platform::dos_exists(path)) platform::dos_delete(path);
+    return 0;
+  }
+  if (ok) ok = replace_file(temp, path);
+  if (!ok) {
+    platform::dos_delete(temp);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace addendum
