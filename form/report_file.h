@@ -56,6 +56,7 @@ struct SaveFaults {
   bool fail_create = false;
   bool fail_commit = false;
   bool fail_rename = false;
+  long long free_space = -2;  // -1 or more: what the disk-space check sees instead of the drive's
 };
 
 struct ReportFileState {

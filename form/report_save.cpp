@@ -75,6 +75,9 @@ bool replace_report(const char* temp, const char* path) {
 int write_report(const char* path) {
   char temp[kTempPathSize];
   if (!temporary_report_path(path, temp, sizeof temp)) return 1;
+  // A read-only report is not replaced, as creating over it would be refused.
+  int attributes = platform::dos_get_attributes(path);
+  if (attributes >= 0 && (attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) != 0) return 1;
   const SaveFaults& faults = report_file_state().faults;
   int handle = faults.fail_create ? -1 : platform::dos_create(temp);
   if (handle < 0) return 1;
@@ -89,7 +92,8 @@ int write_report(const char* path) {
 }
 
 bool enough_space(const char* path) {
-  long long free = console::disk_free(static_cast<unsigned char>(path[0]));
+  long long free = report_file_state().faults.free_space;
+  if (free < -1) free = console::disk_free(static_cast<unsigned char>(path[0]));
   // An unknown amount (negative) counts as plenty.
   return free < 0 || static_cast<unsigned long long>(free) >= value_bytes_needed();
 }
