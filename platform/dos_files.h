@@ -9,16 +9,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 // DOS error codes used by the services.
+constexpr int kDosErrInvalidFunction = 1;  // bad seek origin, bad lock region
 constexpr int kDosErrFileNotFound = 2;
 constexpr int kDosErrPathNotFound = 3;
 constexpr int kDosErrTooManyFiles = 4;
 constexpr int kDosErrAccessDenied = 5;
 constexpr int kDosErrInvalidHandle = 6;
+constexpr int kDosErrInvalidFormat = 11;  // a program that cannot be run
+constexpr int kDosErrInvalidAccess = 12;  // an open mode outside the known ones
 constexpr int kDosErrInvalidDrive = 15;
+constexpr int kDosErrNotSameDevice = 17;  // rename across drives
+constexpr int kDosErrNoMoreFiles = 18;    // find next after the last match
 constexpr int kDosErrSharingViolation = 32;
 constexpr int kDosErrLockViolation = 33;
 constexpr int kDosErrDiskFull = 39;  // reported by writes that come up short
@@ -43,7 +49,9 @@ constexpr int kAttrArchive = 0x20;
 
 // Drive map.  Letters are 'A'..'Z'; a drive without a mapping is invalid.
 void dos_map_drive(char letter, const std::string& host_dir, bool remote = false);
-void dos_unmap_all();
+void dos_unmap_all();  // also makes C: current and every current directory the root
+// Closes every handle, unmaps every drive and clears the last error.
+void dos_reset();
 // The host path for a DOS path (after mapping and case-insensitive lookup of
 // every existing component; a missing last component keeps its name in upper
 // case).  Empty when the drive is not mapped or the path would leave the root.
@@ -71,18 +79,26 @@ struct DosFindData {
   long size;
   std::uint16_t date, time;  // DOS packed date and time
   // Search state.
-  std::string pattern_dir;
+  std::string pattern_dir;   // host directory searched
+  std::string pattern_root;  // host root of its drive (links must stay inside)
   std::string pattern;
   std::size_t next_index = 0;
   int wanted_attributes = 0;
+  std::vector<std::string> matches;  // host names of the directory that matched, in order
 };
-// Wildcards '*' and '?' in the last component, DOS style.  0 found, -1 none.
+// Wildcards '*' and '?' in the last component, DOS style: the name and the
+// extension are matched as the padded 8 + 3 fields ('*' fills its field with
+// '?', '?' also matches the padding, so "*" alone finds only names without an
+// extension).  Host names that are not valid 8.3 names are not listed, nor
+// are "." and "..".  Names come out in upper case and in sorted order.
+// 0 found, -1 none.
 int dos_find_first(const char* pattern, int attributes, DosFindData* data);
 int dos_find_next(DosFindData* data);
 
-char dos_current_drive();                    // 'A'..'Z'
-int dos_set_current_drive(char letter);      // 0 ok, -1 invalid
-std::string dos_current_dir(char letter);    // "\" or "\WORK" (no trailing backslash), drive letter not included
+char dos_current_drive();                // 'A'..'Z'
+int dos_set_current_drive(char letter);  // 0 ok, -1 invalid
+std::string dos_current_dir(
+    char letter);  // "\" or "\WORK" (no trailing backslash), drive letter not included
 int dos_change_dir(const char* path);
 int dos_make_dir(const char* path);
 long long dos_disk_free(char letter);  // bytes, -1 for a bad letter or an unmapped drive

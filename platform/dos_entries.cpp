@@ -1,0 +1,141 @@
+// Directory entries: existence, attributes, delete and rename.  Read-only is
+// the host file's write bit; hidden, system and archive live in the extended
+// attribute "user.dosattr" (one byte), or, where the file system has no
+// extended attributes, in a sidecar file ".NAME.dosattr" beside the file.
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dos_files.h"
+#include "platform/dos_internal.h"
+
+namespace platform {
+namespace dos_detail {
+namespace {
+
+constexpr char kAttrName[] = "user.dosattr";
+constexpr int kStoredBits = kAttrHidden | kAttrSystem | kAttrArchive;
+
+bool no_xattr_support(int e) { return e == ENOTSUP || e == EOPNOTSUPP; }
+
+int read_sidecar(const std::string& host_path) {
+  std::FILE* f = std::fopen(sidecar_path(host_path).c_str(), "rb");
+  if (f == nullptr) return 0;
+  int c = std::fgetc(f);
+  std::fclose(f);
+  return c == EOF ? 0 : (c & kStoredBits);
+}
+
+bool write_sidecar(const std::string& host_path, int bits) {
+  const std::string side = sidecar_path(host_path);
+  if (bits == 0) return unlink(side.c_str()) == 0 || errno == ENOENT;
+  std::FILE* f = std::fopen(side.c_str(), "wb");
+  if (f == nullptr) return false;
+  bool ok = std::fputc(bits, f) != EOF;
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+std::string sidecar_path(const std::string& host_path) {
+  const std::size_t slash = host_path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : host_path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? host_path : host_path.substr(slash + 1);
+  return dir + "/." + name + ".dosattr";
+}
+
+int stored_attributes(const std::string& host_path) {
+  if (state().force_attribute_sidecar) return read_sidecar(host_path);
+  unsigned char value = 0;
+  ssize_t n = getxattr(host_path.c_str(), kAttrName, &value, 1);
+  if (n == 1) return value & kStoredBits;
+  if (n < 0 && no_xattr_support(errno)) return read_sidecar(host_path);
+  return 0;
+}
+
+bool store_attributes(const std::string& host_path, int bits) {
+  bits &= kStoredBits;
+  if (state().force_attribute_sidecar) return write_sidecar(host_path, bits);
+  const unsigned char value = static_cast<unsigned char>(bits);
+  int rc = bits == 0 ? removexattr(host_path.c_str(), kAttrName)
+                     : setxattr(host_path.c_str(), kAttrName, &value, 1, 0);
+  if (rc == 0 || (bits == 0 && errno == ENODATA)) return true;
+  if (no_xattr_support(errno)) return write_sidecar(host_path, bits);
+  return false;
+}
+
+void move_stored_attributes(const std::string& from, const std::string& to) {
+  // Extended attributes travel with the file; only a sidecar has to move.
+  std::rename(sidecar_path(from).c_str(), sidecar_path(to).c_str());
+}
+
+void drop_stored_attributes(const std::string& host_path) {
+  unlink(sidecar_path(host_path).c_str());
+}
+
+}  // namespace dos_detail
+
+using namespace dos_detail;
+
+bool dos_exists(const char* path) {
+  Resolved r;
+  return path != nullptr && resolve(path, &r) && r.exists;
+}
+
+int dos_get_attributes(const char* path) {
+  Resolved r;
+  if (path == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(path, &r)) return -1;
+  if (!r.exists) return fail(kDosErrFileNotFound);
+  int attributes = stored_attributes(r.host);
+  if (S_ISDIR(r.st.st_mode)) attributes |= kAttrDirectory;
+  if ((r.st.st_mode & S_IWUSR) == 0) attributes |= kAttrReadOnly;
+  return attributes;
+}
+
+int dos_set_attributes(const char* path, int attributes) {
+  Resolved r;
+  if (path == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(path, &r)) return -1;
+  if (!r.exists || r.components.empty()) return fail(kDosErrFileNotFound);
+  const bool is_dir = S_ISDIR(r.st.st_mode);
+  if (is_dir) attributes &= ~kAttrDirectory;
+  if (attributes & ~(kAttrReadOnly | kStoredBits)) return fail(kDosErrAccessDenied);
+  mode_t mode = r.st.st_mode & 07777;
+  mode = (attributes & kAttrReadOnly) ? mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+  if (mode != (r.st.st_mode & 07777) && chmod(r.host.c_str(), mode) != 0) {
+    return fail(kDosErrAccessDenied);
+  }
+  if (!store_attributes(r.host, attributes)) return fail(kDosErrAccessDenied);
+  return 0;
+}
+
+int dos_delete(const char* path) {
+  Resolved r;
+  if (path == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(path, &r)) return -1;
+  if (!r.exists) return fail(kDosErrFileNotFound);
+  if (!S_ISREG(r.st.st_mode) || (r.st.st_mode & S_IWUSR) == 0) return fail(kDosErrAccessDenied);
+  if (held_with_deny(r.host)) return fail(kDosErrAccessDenied);
+  if (unlink(r.host.c_str()) != 0) return fail(kDosErrAccessDenied);
+  drop_stored_attributes(r.host);
+  return 0;
+}
+
+int dos_rename(const char* from, const char* to) {
+  Resolved a, b;
+  if (from == nullptr || to == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(from, &a)) return -1;
+  if (!a.exists) return fail(kDosErrFileNotFound);
+  if (!resolve(to, &b)) return -1;
+  if (a.drive != b.drive) return fail(kDosErrNotSameDevice);
+  if (b.exists || a.components.empty() || b.components.empty()) return fail(kDosErrAccessDenied);
+  if (S_ISREG(a.st.st_mode) && held_with_deny(a.host)) return fail(kDosErrAccessDenied);
+  if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);
+  move_stored_attributes(a.host, b.host);
+  return 0;
+}
+
+}  // namespace platform
