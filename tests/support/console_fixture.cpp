@@ -1,0 +1,71 @@
+// The console fixture: host segment with the test colours, blank screen,
+// reset screen and keyboard state, scripted keys, throwing exits.
+#include "support/console_fixture.h"
+
+#include <cstring>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "platform/screen_memory.h"
+
+namespace console_test {
+
+const std::uint8_t kTestColours[16] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
+                                       0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F};
+
+void ConsoleFixture::SetUp() {
+  app::fill_default_host_segment(segment_);
+  std::memcpy(segment_ + app::kHostHeaderSize + app::hb::kColourTable, kTestColours, 16);
+  app::host().attach(segment_);
+  platform::screen_memory().reset();
+  console::reset_screen_state();
+  console::reset_keyboard_state();
+  platform::set_keyboard(&keys);
+  app::set_terminate_handler(
+      [](int code, const std::string& message) { throw app::ProgramExit(code, message); });
+}
+
+void ConsoleFixture::TearDown() {
+  app::set_terminate_handler(nullptr);
+  platform::set_keyboard(nullptr);
+  console::reset_keyboard_state();
+  console::reset_screen_state();
+  app::host().detach();
+}
+
+void ConsoleFixture::set_colour(int colour, std::uint8_t attribute) {
+  segment_[app::kHostHeaderSize + app::hb::kColourTable + (colour & 15)] = attribute;
+}
+
+app::ProgramExit ConsoleFixture::expect_exit(const std::function<void()>& code) {
+  keys.add(13);
+  try {
+    code();
+  } catch (const app::ProgramExit& exit) {
+    return exit;
+  }
+  ADD_FAILURE() << "the program did not end";
+  return app::ProgramExit(-1, "");
+}
+
+std::string ConsoleFixture::text_at(int row, int col, int n) {
+  const auto& screen = platform::screen_memory();
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    const int cell = row * platform::kScreenCols + col + i;
+    if (cell < 0 || cell >= platform::kScreenRows * platform::kScreenCols) break;
+    text += static_cast<char>(screen.cells[static_cast<std::size_t>(cell) * 2]);
+  }
+  return text;
+}
+
+std::uint8_t ConsoleFixture::attr_at(int row, int col) {
+  return platform::screen_memory().attr(row, col);
+}
+
+std::string ConsoleFixture::screen_bytes() {
+  const auto& cells = platform::screen_memory().cells;
+  return std::string(cells.begin(), cells.end());
+}
+
+}  // namespace console_test

@@ -1,0 +1,57 @@
+// Test fixture for code that draws on the screen or reads keys: a host
+// segment with a known colour table, a blank screen, empty screen and
+// keyboard state, a scripted keyboard, and exits that throw app::ProgramExit.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/host_block.h"
+#include "app/program_exit.h"
+#include "platform/keyboard_device.h"
+
+namespace console_test {
+
+// The colour table of the fixture: colour index i has the attribute 0x20 + i,
+// so every cell tells which index it was drawn with.
+extern const std::uint8_t kTestColours[16];
+constexpr std::uint8_t attribute_of(int colour) {
+  return static_cast<std::uint8_t>(0x20 + (colour & 15));
+}
+
+// A scripted keyboard that throws platform::KeyScriptExhausted when the code
+// under test waits for a key and none is left, instead of waiting for ever.
+class KeyScript : public platform::ScriptedKeyboard {
+ public:
+  bool wait_for_key(int) override {
+    if (!key_waiting()) throw platform::KeyScriptExhausted();
+    return true;
+  }
+};
+
+class ConsoleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Sets the attribute of one colour index in the attached table.
+  void set_colour(int colour, std::uint8_t attribute);
+
+  // Runs code that must end the program; adds the RETURN that the exit's
+  // "Hit RETURN when ready" waits for, and gives back the exit.  Fails the
+  // test when the code returns normally.
+  app::ProgramExit expect_exit(const std::function<void()>& code);
+
+  // Characters of n cells from (row, col) onward, and one cell's attribute.
+  static std::string text_at(int row, int col, int n);
+  static std::uint8_t attr_at(int row, int col);
+  // The whole screen, characters and attributes (to check what did not change).
+  static std::string screen_bytes();
+
+  std::uint8_t segment_[app::kHostSegmentSize] = {};
+  KeyScript keys;
+};
+
+}  // namespace console_test
