@@ -3,8 +3,11 @@
 // stand in as noted; each becomes a one-line call when it arrives.
 #include "app/module_services.h"
 
+#include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "app/interim_menu.h"
+#include "form/custom_page.h"
+#include "form/report_file.h"
 #include "form/screen_tables.h"
 
 namespace app::services {
@@ -12,19 +15,16 @@ namespace app::services {
 // Not in the tree yet: the host segment file mapping.
 std::uint8_t* map_segment_file(const char* /*path*/) { return nullptr; }
 
-// Not in the tree yet: the custom page loader.
-void load_custom_page() {}
+void load_custom_page() { form::load_custom_page(); }
+int load_report(const char* path) { return form::load_report(path); }
+int save_report(const char* path) { return form::save_report(path); }
 
-// Not in the tree yet: the report file.  Every report starts new, and a save
-// reports failure so that nothing claims to be written.
-int load_report(const char* /*path*/) { return 0; }
-int save_report(const char* /*path*/) { return 1; }
-
-// Not in the tree yet: the addendum file and line pool.
+// Not in the tree yet: the addendum file.
 void load_addendum() {}
 void save_addendum() {}
-void init_line_pool() {}
-void free_line_pool() {}
+
+void init_line_pool() { addendum::init_line_pool(); }
+void free_line_pool() { addendum::free_line_pool(); }
 
 void reset_buf() { form::reset_buf(); }
 

@@ -13,6 +13,7 @@
 #include "app/diagnostics.h"
 #include "app/exit.h"
 #include "app/host_block.h"
+#include "app/host_environment.h"
 #include "app/logon.h"
 #include "app/main_loop.h"
 #include "app/module_services.h"
@@ -58,6 +59,7 @@ void clear_resume_position() {
 
 void run_module(int argc, char** argv) {
   ModuleState& st = state();
+  apply_host_environment();
   console::install_hooks();
   st.report_open = false;
   choose_video_mode();

@@ -1,0 +1,73 @@
+// Splitting and classifying command lines.
+#include "loader/commands.h"
+
+#include <cctype>
+
+namespace loader {
+
+std::vector<std::string> split_command(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : command) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string program_file(const std::string& program_path) {
+  std::size_t cut = program_path.find_last_of("\\:/");
+  std::string name = cut == std::string::npos ? program_path : program_path.substr(cut + 1);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+namespace {
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+Program classify(const std::string& command, const std::string& module_name,
+                 const std::string& print_name) {
+  std::vector<std::string> words = split_command(command);
+  if (words.empty()) return Program::kOther;
+  std::string file = program_file(words[0]);
+  if (!module_name.empty() && file == upper(module_name)) return Program::kModule;
+  if (file == "PICKER.EXE" || file == "FRONTDSK.EXE") return Program::kFileSelector;
+  if (!print_name.empty() && file == upper(print_name)) return Program::kPrint;
+  if (file == "DATASVC.EXE") return Program::kDataService;
+  if (file == "PLANPAD.EXE" || file == "APEX.EXE") return Program::kDrawing;
+  return Program::kOther;
+}
+
+std::string missing_program_note(Program kind, const std::string& command) {
+  std::vector<std::string> words = split_command(command);
+  std::string file = words.empty() ? std::string() : program_file(words[0]);
+  const char* what = "this program";
+  switch (kind) {
+    case Program::kFileSelector:
+      what = "the file selector";
+      break;
+    case Program::kPrint:
+      what = "the print program";
+      break;
+    case Program::kDataService:
+      what = "the data service program";
+      break;
+    case Program::kDrawing:
+      what = "the drawing program";
+      break;
+    default:
+      break;
+  }
+  return file + ": " + what + " is not part of this installation; command line: " + command;
+}
+
+}  // namespace loader

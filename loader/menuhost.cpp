@@ -1,0 +1,230 @@
+// The loader's run: workspace, host segment, and the loop that starts the
+// module and the command lines it leaves.
+#include "loader/menuhost.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <iostream>
+
+#include "app/host_block.h"
+#include "app/host_environment.h"
+#include "app/host_words.h"
+#include "app/logon.h"
+#include "loader/commands.h"
+#include "loader/workspace.h"
+
+namespace loader {
+namespace {
+
+constexpr const char kUsage[] = "usage: menuhost [--workspace DIR] [REPORT [MODE]]\n";
+
+struct Session {
+  std::string workspace;
+  std::string segment_path;
+  std::string module_path;  // the landform program beside menuhost
+  Settings settings;
+  std::vector<std::uint8_t> segment;
+};
+
+std::string block_text(const Session& s, std::size_t offset, std::size_t size) {
+  const char* p = reinterpret_cast<const char*>(s.segment.data() + app::kHostHeaderSize + offset);
+  return std::string(p, strnlen(p, size));
+}
+
+std::string slot_text(const std::vector<std::uint8_t>& segment, std::size_t slot) {
+  const char* p = reinterpret_cast<const char*>(segment.data() + slot);
+  return std::string(p, strnlen(p, app::hdr::kCommandSlotSize));
+}
+
+void put_slot(std::vector<std::uint8_t>& segment, std::size_t slot, const std::string& text) {
+  std::memset(segment.data() + slot, 0, app::hdr::kCommandSlotSize);
+  std::memcpy(segment.data() + slot, text.data(), std::min(text.size(), app::kMaxCommandLength));
+}
+
+std::string module_name(const Session& s) { return block_text(s, app::hb::kModuleName, 13); }
+std::string print_name(const Session& s) { return block_text(s, app::hb::kPrintName, 13); }
+
+std::string selector_command(const Session& s) {
+  return s.segment[app::kHostHeaderSize + app::hb::kAltSelector] != 0 ? "frontdsk.exe" : "PICKER.EXE";
+}
+
+std::string module_command(const Session& s, const std::string& report, const std::string& mode) {
+  std::string cmd = block_text(s, app::hb::kModuleDrive, app::hb::kDriveSize) +
+                    block_text(s, app::hb::kModuleDir, app::hb::kDirSize) + module_name(s);
+  if (!report.empty()) cmd += " " + report;
+  if (!mode.empty()) cmd += " " + mode;
+  return cmd;
+}
+
+std::string beside_this_program(const char* name) {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return name;
+  self[n] = '\0';
+  std::string dir(self);
+  dir = dir.substr(0, dir.find_last_of('/'));
+  return dir + "/" + name;
+}
+
+// Runs the module with the words of its command line and waits for it.
+// Before it starts, next_command holds the program that ran before it and
+// return_command is empty, so that a module that ends without writing them
+// (no report name, an error) sends the loader back to that program.
+bool run_module(Session& s, const std::vector<std::string>& words, const std::string& previous) {
+  put_slot(s.segment, app::hdr::kNextCommand, previous);
+  put_slot(s.segment, app::hdr::kReturnCommand, "");
+  s.segment[app::hdr::kSignature] = app::kHostSignature;
+  s.segment[app::hdr::kModuleId] = app::kModuleIdentifier;
+  if (!write_segment_file(s.segment_path, s.segment)) {
+    std::fprintf(stderr, "menuhost: cannot write the host segment %s\n", s.segment_path.c_str());
+    return false;
+  }
+  std::vector<char*> argv;
+  std::string program = s.module_path;
+  argv.push_back(program.data());
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::fflush(stdout);
+  struct sigaction ignore {}, old_int {}, old_quit {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &old_int);
+  sigaction(SIGQUIT, &ignore, &old_quit);
+  pid_t child = fork();
+  if (child == 0) {
+    sigaction(SIGINT, &old_int, nullptr);
+    sigaction(SIGQUIT, &old_quit, nullptr);
+    setenv(app::kSegmentVariable, s.segment_path.c_str(), 1);
+    setenv(app::kOffsetVariable, "0", 1);
+    setenv(app::kDrivesVariable, app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
+    setenv(app::kCurrentVariable, s.settings.current.c_str(), 1);
+    execv(program.c_str(), argv.data());
+    std::fprintf(stderr, "menuhost: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    _exit(127);
+  }
+  int status = 0;
+  bool started = child > 0;
+  if (started) {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
+  if (!started) {
+    std::fprintf(stderr, "menuhost: cannot start %s\n", program.c_str());
+    return false;
+  }
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "menuhost: %s ended abnormally (signal %d)\n", module_name(s).c_str(),
+                 WTERMSIG(status));
+  }
+  if (!read_segment_file(s.segment_path, s.segment)) {
+    std::fprintf(stderr, "menuhost: cannot read the host segment %s\n", s.segment_path.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Asks on the plain terminal for a report name; empty to quit.
+std::string ask_report_name() {
+  for (;;) {
+    std::printf("Report name (Enter to quit): ");
+    std::fflush(stdout);
+    std::string name;
+    if (!std::getline(std::cin, name)) {
+      std::printf("\n");
+      return {};
+    }
+    std::vector<std::string> words = split_command(name);
+    if (words.empty()) return {};
+    if (words.size() == 1) return words[0];
+    std::printf("A report name has no blanks.\n");
+  }
+}
+
+int run_session(Session& s, const std::string& report, const std::string& mode) {
+  std::deque<std::string> queue;
+  queue.push_back(report.empty() ? selector_command(s) : module_command(s, report, mode));
+  std::string previous = selector_command(s);
+  while (!queue.empty()) {
+    std::string command = queue.front();
+    queue.pop_front();
+    if (split_command(command).empty()) continue;
+    Program kind = classify(command, module_name(s), print_name(s));
+    if (kind == Program::kModule) {
+      if (!run_module(s, split_command(command), previous)) return 1;
+      queue.clear();
+      queue.push_back(slot_text(s.segment, app::hdr::kNextCommand));
+      queue.push_back(slot_text(s.segment, app::hdr::kReturnCommand));
+      previous = command;
+      continue;
+    }
+    std::printf("%s\n", missing_program_note(kind, command).c_str());
+    previous = command;
+    if (kind == Program::kFileSelector) {
+      std::string name = ask_report_name();
+      if (name.empty()) return 0;
+      queue.push_front(module_command(s, name, ""));
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string default_workspace() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/landform";
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : ".") + "/.local/share/landform";
+}
+
+int menuhost_main(int argc, char** argv) {
+  Session s;
+  s.workspace = default_workspace();
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--workspace" && i + 1 < argc) {
+      s.workspace = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (!arg.empty() && arg[0] == '-' && arg.size() > 1) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() > 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (!make_dirs(s.workspace)) {
+    std::fprintf(stderr, "menuhost: cannot create the workspace %s\n", s.workspace.c_str());
+    return 1;
+  }
+  char real[PATH_MAX];
+  if (realpath(s.workspace.c_str(), real) != nullptr) s.workspace = real;
+  if (!load_workspace_settings(s.workspace, s.settings)) return 1;
+  make_suite_dirs(s.workspace, s.settings);
+  s.segment = s.settings.segment;
+  s.segment_path = s.workspace + "/" + kSegmentFileName;
+  s.module_path = beside_this_program("landform");
+  if (access(s.module_path.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
+    return 1;
+  }
+  return run_session(s, positional.size() > 0 ? positional[0] : "", positional.size() > 1 ? positional[1] : "");
+}
+
+}  // namespace loader

@@ -1,0 +1,129 @@
+// Settings file, directories and segment file of the workspace.
+#include "loader/workspace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/host_block.h"
+
+namespace loader {
+
+bool make_dirs(const std::string& path) {
+  std::string part;
+  std::size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = path.find('/', pos + 1);
+    part = path.substr(0, pos);
+    if (part.empty()) continue;
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool load_workspace_settings(const std::string& workspace, Settings& settings) {
+  settings = default_settings();
+  const std::string path = workspace + "/" + kSettingsFileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::ofstream out(path, std::ios::binary);
+    out << format_settings(settings);
+    if (!out) {
+      std::fprintf(stderr, "menuhost: cannot write %s\n", path.c_str());
+      return false;
+    }
+    return true;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> problems;
+  parse_settings(text.str(), settings, problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "menuhost: %s: %s\n", path.c_str(), p.c_str());
+  return true;
+}
+
+std::map<char, std::string> host_drive_map(const std::string& workspace, const Settings& settings) {
+  std::map<char, std::string> drives;
+  for (const auto& [letter, dir] : settings.drives) drives[letter] = drive_host_dir(workspace, dir);
+  return drives;
+}
+
+namespace {
+
+std::string field(const Settings& s, std::size_t offset, std::size_t size) {
+  const char* p = reinterpret_cast<const char*>(s.segment.data() + app::kHostHeaderSize + offset);
+  return std::string(p, strnlen(p, size));
+}
+
+// The host directory of a DOS drive and directory, or empty.
+std::string host_dir_of(const std::map<char, std::string>& drives, std::string drive, std::string dir) {
+  if (drive.empty()) return {};
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+  auto it = drives.find(letter);
+  if (it == drives.end()) return {};
+  std::string path = it->second;
+  std::string part;
+  for (char c : dir) {
+    if (c == '\\') {
+      if (!part.empty() && part != "." && part != "..") path += "/" + part;
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty() && part != "." && part != "..") path += "/" + part;
+  return path;
+}
+
+}  // namespace
+
+void make_suite_dirs(const std::string& workspace, const Settings& settings) {
+  using namespace app::hb;
+  const auto drives = host_drive_map(workspace, settings);
+  for (const auto& [letter, dir] : drives) make_dirs(dir);
+  const std::string default_drive = field(settings, kDefaultDrive, kDriveSize);
+  const std::string default_dir = field(settings, kDefaultDir, kDirSize);
+  const std::size_t pairs[] = {kDefaultDrive, kDataDrive,     kDefaultsDrive, kLibraryDrive, kDrawingDrive,
+                               kAddendumDrive, kDrawProgDrive, kModuleDrive,   kPrintDrive};
+  for (std::size_t drive_offset : pairs) {
+    std::string drive = field(settings, drive_offset, kDriveSize);
+    std::string dir = field(settings, drive_offset + kDriveSize, kDirSize);
+    if (drive == "0:") drive = default_drive;
+    if (dir == "0:") dir = default_dir;
+    std::string host = host_dir_of(drives, drive, dir);
+    if (!host.empty()) make_dirs(host);
+  }
+  const std::string& current = settings.current;
+  if (current.size() >= 2 && current[1] == ':') {
+    std::string host = host_dir_of(drives, current.substr(0, 2), current.substr(2));
+    if (!host.empty()) make_dirs(host);
+  }
+}
+
+bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+  if (fd < 0) return false;
+  bool ok = pwrite(fd, segment.data(), segment.size(), 0) == static_cast<ssize_t>(segment.size()) &&
+            ftruncate(fd, static_cast<off_t>(segment.size())) == 0;
+  close(fd);
+  return ok;
+}
+
+bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment) {
+  int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  segment.assign(app::kHostSegmentSize, 0);
+  bool ok = pread(fd, segment.data(), segment.size(), 0) == static_cast<ssize_t>(segment.size());
+  close(fd);
+  return ok;
+}
+
+}  // namespace loader

@@ -1,0 +1,30 @@
+// The loader's workspace on disk: the settings file, the directories of the
+// drive map and the host segment file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "loader/settings.h"
+
+namespace loader {
+
+// Creates a directory and its parents; false on failure.
+bool make_dirs(const std::string& path);
+
+// Reads the settings file of the workspace, writing it from the defaults
+// first when it is missing.  Problems in the file are printed on stderr.
+bool load_workspace_settings(const std::string& workspace, Settings& settings);
+
+// The drive map with every directory made absolute.
+std::map<char, std::string> host_drive_map(const std::string& workspace, const Settings& settings);
+
+// Creates the host directories behind every drive/directory pair, program
+// entry and the current directory of the settings.
+void make_suite_dirs(const std::string& workspace, const Settings& settings);
+
+// The host segment file: written whole, and its two command slots read back.
+bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment);
+bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment);
+
+}  // namespace loader
