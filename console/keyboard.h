@@ -22,9 +22,15 @@ void beep();
 void show_message(const char* text);
 int menu_box(int left, int top, int right, int bottom, const char* title, const char* const* items,
              int start);
-// Saved rectangle top/left/bottom/right; draws a box in colour 10 with the
-// question, cursor on the default letter; true for yes.
-bool yes_no_prompt(int top, int left, int bottom, int right, const char* question, bool default_yes);
+// Saved rectangle top/left/bottom/right (the box is one row and one column
+// smaller, leaving room for its shadow); draws the box in colour 10 with the
+// question centred on its middle row, cursor on the question's last
+// character (the default letter); Y/y yes, N/n no, RETURN the default, every
+// other key ignored without a beep.  The window is restored on the way out.
+bool yes_no_prompt(int top, int left, int bottom, int right, const char* question,
+                   bool default_yes);
+// Ctrl-C and Ctrl-Break (SIGINT, SIGQUIT) ignored and the print-screen
+// request cleared; remove_hooks puts the previous signal dispositions back.
 void install_hooks();
 void remove_hooks();
 

@@ -11,6 +11,9 @@ namespace console {
 
 constexpr int kWindowSlots = 4;
 
+// Rows and columns are unsigned bytes.  Text runs on past column 79 into the
+// next row; carriage return and line feed go to standard output and skip
+// their cell; nothing is written past the last cell of the screen.
 void put_text(int row, int col, const char* text, int colour);
 void put_text_centred(int row, const char* text, int colour);
 void put_char_at(int row, int col, char ch, int colour);
@@ -33,6 +36,7 @@ void draw_frame(const form::WindowRect& rect);
 void draw_divider(const form::DividerRecord& divider);
 void draw_box(int left, int top, int right, int bottom, const char* title, int colour);
 void save_window(int top, int left, int bottom, int right);
+// Restoring with no window saved changes nothing.
 void restore_window(int top, int left, int bottom, int right);
 int window_depth();  // -1 when no window is saved
 

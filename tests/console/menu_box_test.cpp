@@ -65,8 +65,8 @@ TEST_F(MenuBox, ShowsItemsWithoutTheirSelectionKey) {
     EXPECT_EQ(attr_at(kTop + 3, kLeft + 2 + 26), attribute_of(5));  // padded to the width
     EXPECT_EQ(attr_at(kTop + 4, kLeft + 2), attribute_of(4));
     EXPECT_EQ(attr_at(kTop + 4, kLeft + 2 + 27), attribute_of(11));
-    EXPECT_EQ(text_at(kTop + 1, 31, 7), "Drawing");  // 20 + (50 - 7 - 20 + 1) / 2
-    EXPECT_EQ(attr_at(kTop + 1, 31), attribute_of(0));
+    EXPECT_EQ(text_at(kTop + 1, 32, 7), "Drawing");  // 20 + (50 - 7 - 20 + 1) / 2
+    EXPECT_EQ(attr_at(kTop + 1, 32), attribute_of(0));
     EXPECT_EQ(text_at(kTop, kLeft, 1), "\xDA");
     checked = true;
     watched.before_read = nullptr;
