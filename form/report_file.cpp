@@ -59,27 +59,27 @@ bool read_value(ByteReader& in, FieldEntry& field, char* work, std::uint8_t& sum
   return !ended;
 }
 
-bool read_report_body(ByteReader& in, SkipPair** skip) {
+ReadFailure read_report_body(ByteReader& in, SkipPair** skip) {
   ReportFileState& st = report_file_state();
   ReportHeader header;
   for (std::uint8_t& b : header.bytes) {
     int c = in.get();
-    if (c < 0) return false;
+    if (c < 0) return ReadFailure::short_header;
     b = static_cast<std::uint8_t>(c);
   }
   st.loaded_header = header;
-  if (!header.has_form_code()) return false;
+  if (!header.has_form_code()) return ReadFailure::form_code;
   *skip = build_skip_list(header.version(), kReportVersion, report_upgrade_table);
-  if (header.version() != kReportVersion && *skip == nullptr) return false;
-  if (in.get() != kReportMarker) return false;
+  if (header.version() != kReportVersion && *skip == nullptr) return ReadFailure::version;
+  if (in.get() != kReportMarker) return ReadFailure::marker;
 
   char* work = addendum::work_buffer();
-  if (work == nullptr) return false;
+  if (work == nullptr) return ReadFailure::no_buffer;
   int counter = 0;
   bool at_end = false;
   for (const ValueTable& table : value_tables) {
     for (FieldEntry* f = table.fields; !f->is_end(); ++f, ++counter) {
-      if (at_end) return false;
+      if (at_end) return ReadFailure::cut_short;
       if (skip_list_take(skip, counter)) {
         if (f->value != nullptr) f->value[0] = 0;
         continue;
@@ -87,7 +87,7 @@ bool read_report_body(ByteReader& in, SkipPair** skip) {
       at_end = !read_value(in, *f, work, st.running_sum);
     }
   }
-  return !at_end;
+  return at_end ? ReadFailure::cut_short : ReadFailure::none;
 }
 
 // Whether a version with the right form code can be upgraded by this module.
@@ -134,15 +134,16 @@ int read_report_file(const char* path) {
   ReportFileState& st = report_file_state();
   st.loaded_header = ReportHeader{};
   st.running_sum = 0;
+  st.read_failure = ReadFailure::cannot_open;
   int handle = platform::dos_open(path, platform::kOpenRead);
   if (handle < 0) return 1;
   StreamBuffer buffer;
   ByteReader in(handle, buffer.data(), buffer.size());
   SkipPair* skip = nullptr;
-  bool ok = read_report_body(in, &skip);
+  st.read_failure = read_report_body(in, &skip);
   free_skip_list(&skip);
   platform::dos_close(handle);
-  return ok ? 0 : 1;
+  return st.read_failure == ReadFailure::none ? 0 : 1;
 }
 
 int load_report(const char* path) {

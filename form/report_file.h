@@ -59,10 +59,14 @@ struct SaveFaults {
   long long free_space = -2;  // -1 or more: what the disk-space check sees instead of the drive's
 };
 
+// Why the last read_report_file failed (for tools that explain it).
+enum class ReadFailure { none, cannot_open, short_header, form_code, version, marker, cut_short, no_buffer };
+
 struct ReportFileState {
   ReportHeader loaded_header;  // as last read; the carried fields come from here
   std::uint16_t last_documents[kLastDocumentCount] = {};
   std::uint8_t running_sum = 0;  // valid right after a read or a write
+  ReadFailure read_failure = ReadFailure::none;
   SaveFaults faults;
 
   void reset() { *this = ReportFileState{}; }

@@ -1,0 +1,142 @@
+// The landreport tool's output: the field list and a report's values, as
+// tab-separated lines or JSON.
+#include "form/report_dump.h"
+
+#include <cstdio>
+
+#include "form/report_file.h"
+#include "form/screen_tables.h"
+#include "platform/cp437.h"
+
+namespace form {
+
+namespace {
+
+// The first screen row that shows value table t.
+int first_row_of_table(int t) {
+  for (int row = 0; row < kScreenCount; ++row)
+    if (value_table_of_row(row) == t) return row;
+  return -1;
+}
+
+std::string code_of(int row, int index) {
+  char code[16];
+  field_code(row, index, code, sizeof code);
+  return code;
+}
+
+const char* failure_text(ReadFailure f) {
+  switch (f) {
+    case ReadFailure::cannot_open: return "cannot be opened";
+    case ReadFailure::short_header: return "is too short for a report header";
+    case ReadFailure::form_code: return "is not a Land Appraisal Report file (no \"LFR:\" form code)";
+    case ReadFailure::version: return "has a report version that cannot be read";
+    case ReadFailure::marker: return "is damaged (no 0x1A after the header)";
+    case ReadFailure::cut_short: return "is damaged (values cut short)";
+    case ReadFailure::no_buffer: return "cannot be read (no work buffer)";
+    case ReadFailure::none: break;
+  }
+  return "cannot be read";
+}
+
+std::string page_text(std::uint8_t page) {
+  if (page > 0x20 && page < 0x7F) return std::string(1, static_cast<char>(page));
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", page);
+  return hex;
+}
+
+}  // namespace
+
+std::string cp437_text(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+  return out;
+}
+
+std::string escaped_value(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) {
+    switch (*p) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+    }
+  }
+  return out;
+}
+
+std::string json_string(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) {
+    switch (*p) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+    }
+  }
+  return out;
+}
+
+void print_fields(std::ostream& out) {
+  for (int t = 0; t < kValueTableCount; ++t) {
+    int row = first_row_of_table(t);
+    const FieldEntry* fields = value_tables[t].fields;
+    for (int i = 0; !fields[i].is_end(); ++i) {
+      const FieldEntry& f = fields[i];
+      out << code_of(row, i) << '\t' << value_tables[t].name << '\t' << int{f.label_row} << '\t'
+          << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t' << int{f.row}
+          << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t' << f.colour() << '\t'
+          << f.decimals() << '\t' << f.number_class() << '\t' << int{f.layout} << '\n';
+    }
+  }
+}
+
+int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format, std::ostream& out,
+                 std::ostream& err) {
+  ReportFileState& st = report_file_state();
+  if (read_report_file(dos_path) != 0) {
+    err << "landreport: " << shown_name << ' ' << failure_text(st.read_failure);
+    if (st.read_failure == ReadFailure::version) err << " (version " << st.loaded_header.version() << ")";
+    err << '\n';
+    return 1;
+  }
+  const ReportHeader& h = st.loaded_header;
+  std::uint8_t computed = check_byte_of(st.running_sum);
+  bool check_ok = computed == h.bytes[rh::kCheckByte];
+  int subscreen = static_cast<std::int8_t>(h.bytes[rh::kSubscreen]);
+  int field = static_cast<std::int8_t>(h.bytes[rh::kField]);
+  std::string page = page_text(h.bytes[rh::kPage]);
+  char check[64];
+  std::snprintf(check, sizeof check, "%s (stored %u, computed %u)", check_ok ? "ok" : "bad",
+                unsigned{h.bytes[rh::kCheckByte]}, unsigned{computed});
+
+  if (format == DumpFormat::lines) {
+    out << "# version " << h.version() << "\tposition " << page << ' ' << subscreen << ' ' << field
+        << "\tcheck byte " << check << '\n';
+  } else {
+    out << "{\n  \"#\": {\"version\": " << h.version() << ", \"page\": \"" << page << "\", \"subscreen\": "
+        << subscreen << ", \"field\": " << field << ", \"check_byte\": \"" << (check_ok ? "ok" : "bad")
+        << "\"}";
+  }
+  for (int t = 0; t < kValueTableCount; ++t) {
+    int row = first_row_of_table(t);
+    const FieldEntry* fields = value_tables[t].fields;
+    for (int i = 0; !fields[i].is_end(); ++i) {
+      const char* value = fields[i].value != nullptr ? fields[i].value : "";
+      if (format == DumpFormat::lines)
+        out << code_of(row, i) << '\t' << escaped_value(value) << '\n';
+      else
+        out << ",\n  \"" << code_of(row, i) << "\": \"" << json_string(value) << '"';
+    }
+  }
+  if (format == DumpFormat::json) out << "\n}\n";
+  return 0;
+}
+
+}  // namespace form

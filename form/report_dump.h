@@ -1,0 +1,30 @@
+// What the landreport tool prints: every field of the value tables as the
+// module sees them, and a report's values as tab-separated lines or as JSON.
+// Texts are code page 437 bytes shown as UTF-8.
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace form {
+
+// Code page 437 text as UTF-8, every byte as the glyph the screen shows.
+std::string cp437_text(const char* text);
+// The same with backslash, tab, line feed and return written as \\ \t \n \r.
+std::string escaped_value(const char* text);
+// The same as the inside of a JSON string.
+std::string json_string(const char* text);
+
+// One line per field of every value table in value-table order: field code,
+// table name, label row, label column, label, value row, value column,
+// width, type, colour index, decimals, number-format class, layout byte.
+void print_fields(std::ostream& out);
+
+enum class DumpFormat { lines, json };
+
+// Reads the report at dos_path with the module's reader and prints its
+// values; the header (version, position, check-byte verdict) comes first.
+// Returns 0, or 1 with a message on err when the file is not a usable report.
+int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format, std::ostream& out,
+                 std::ostream& err);
+
+}  // namespace form

@@ -1,0 +1,160 @@
+// Saving reports: the file replaces the report only after every write
+// succeeded, the temporary name, the disk-full prompt and the "Saving..." line.
+#include <cstring>
+
+#include "console/key_codes.h"
+#include "report_fixture.h"
+
+namespace report_test {
+namespace {
+
+using form::save_report;
+
+class ReportSave : public ReportFixture {
+ protected:
+  // An existing report with known bytes, and different values in memory.
+  std::string old_report() {
+    std::vector<std::string> values(623);
+    values[0] = "old subject";
+    std::string bytes = report_bytes(5, values);
+    write_file("SMITH.LND", bytes);
+    fill_values();
+    return bytes;
+  }
+};
+
+TEST_F(ReportSave, FailedSaveKeepsOldReportAndLeavesNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    form::SaveFaults faults;
+  } cases[] = {
+      {"create refused", {.fail_create = true}},
+      {"disk full in the header", {.fail_write_at = 40}},
+      {"disk full in the values", {.fail_write_at = 600}},
+      {"disk full after the first buffer", {.fail_write_at = 5000}},
+      {"disk full at the last byte", {.fail_write_at = static_cast<long>(form::value_bytes_needed()) - 1}},
+      {"flush to disk fails", {.fail_commit = true}},
+      {"rename fails", {.fail_rename = true}},
+  };
+  for (const Case& c : cases) {
+    const std::string before = old_report();
+    form::report_file_state().faults = c.faults;
+    EXPECT_EQ(save_report("C:\\SMITH.LND"), 1) << c.name;
+    EXPECT_EQ(read_file("SMITH.LND"), before) << c.name;
+    EXPECT_EQ(files(), std::vector<std::string>{"SMITH.LND"}) << c.name;
+  }
+}
+
+TEST_F(ReportSave, SuccessfulSaveReplacesReportAndLeavesNoTemporaryFile) {
+  old_report();
+  std::vector<std::string> values = current_values();
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
+  EXPECT_EQ(read_file("SMITH.LND"), report_bytes(5, values, true, 'A', 0, -1));
+  EXPECT_EQ(files(), std::vector<std::string>{"SMITH.LND"});
+}
+
+TEST_F(ReportSave, NewReportAndLowerCaseHostName) {
+  write_file("jones.lnd", "not a report");
+  ASSERT_EQ(save_report("C:\\JONES.LND"), 0);
+  EXPECT_EQ(files(), std::vector<std::string>{"jones.lnd"});  // the existing file is replaced in place
+  EXPECT_EQ(read_file("jones.lnd").size(), 752u);
+  ASSERT_EQ(save_report("C:\\BROWN.LND"), 0);
+  EXPECT_EQ(read_file("BROWN.LND").size(), 752u);
+}
+
+TEST_F(ReportSave, ReadOnlyReportIsNotReplaced) {
+  const std::string before = old_report();
+  ASSERT_EQ(platform::dos_set_attributes("C:\\SMITH.LND", platform::kAttrReadOnly), 0);
+  EXPECT_EQ(save_report("C:\\SMITH.LND"), 1);
+  EXPECT_EQ(read_file("SMITH.LND"), before);
+}
+
+TEST_F(ReportSave, StaleTemporaryFileIsOverwritten) {
+  write_file("SMITH.LN~", std::string(30000, 'x'));
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
+  EXPECT_EQ(files(), std::vector<std::string>{"SMITH.LND"});
+  EXPECT_EQ(read_file("SMITH.LND").size(), 752u);
+}
+
+TEST_F(ReportSave, BackupNameStillWorksBesideTheSave) {
+  // The way out renames the report to its 'K' name, then saves a new one.
+  const std::string before = old_report();
+  ASSERT_EQ(platform::dos_rename("C:\\SMITH.LND", "C:\\SMITH.LNK"), 0);
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
+  EXPECT_EQ(files(), (std::vector<std::string>{"SMITH.LND", "SMITH.LNK"}));
+  EXPECT_EQ(read_file("SMITH.LNK"), before);
+}
+
+TEST_F(ReportSave, TemporaryNameBesideTheReport) {
+  struct Case {
+    const char* path;
+    const char* temp;
+  } cases[] = {
+      {"C:\\DATA\\SMITH.LND", "C:\\DATA\\SMITH.LN~"},
+      {"C:\\DATA\\SMITH.LN~", "C:\\DATA\\SMITH.LN$"},
+      {"C:\\DATA\\SMITH", "C:\\DATA\\SMITH.~"},
+      {"C:\\DATA\\SMITH.", "C:\\DATA\\SMITH.~"},
+      {"C:\\DATA.X\\SMITH", "C:\\DATA.X\\SMITH.~"},
+      {"C:SMITH.L", "C:SMITH.~"},
+      {"SMITH.LND", "SMITH.LN~"},
+  };
+  for (const Case& c : cases) {
+    char out[80];
+    ASSERT_TRUE(form::temporary_report_path(c.path, out, sizeof out)) << c.path;
+    EXPECT_STREQ(out, c.temp);
+  }
+  char small[10];
+  EXPECT_FALSE(form::temporary_report_path("C:\\DATA\\SMITH.LND", small, sizeof small));
+  char out[80];
+  EXPECT_FALSE(form::temporary_report_path("C:\\DATA\\", out, sizeof out));
+}
+
+TEST_F(ReportSave, SavingLineIsShown) {
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
+  EXPECT_EQ(text_at(24, 0, 22), " Saving...            ");
+  EXPECT_EQ(attr_at(24, 1), console_test::attribute_of(5));
+  EXPECT_EQ(attr_at(24, 0), console_test::attribute_of(11));
+}
+
+TEST_F(ReportSave, DiskFullPromptRetriesAndAborts) {
+  const std::string before = old_report();
+  form::report_file_state().faults.free_space = 700;
+  keys.add('r');
+  keys.add('a');
+  EXPECT_EQ(save_report("C:\\SMITH.LND"), 0);  // abandoned: callers go on as after a save
+  EXPECT_EQ(read_file("SMITH.LND"), before);
+  EXPECT_EQ(text_at(24, 0, 50), std::string(50, ' '));
+  EXPECT_FALSE(keys.key_waiting());  // both answers were taken
+}
+
+TEST_F(ReportSave, DiskFullPromptText) {
+  form::report_file_state().faults.free_space = 700;
+  EXPECT_THROW(save_report("C:\\SMITH.LND"), platform::KeyScriptExhausted);
+  EXPECT_EQ(text_at(24, 0, 28), "Disk Full!: A=Abort/R=Retry ");
+  EXPECT_EQ(attr_at(24, 0), console_test::attribute_of(9));
+}
+
+TEST_F(ReportSave, EnoughOrUnknownSpaceWritesAtOnce) {
+  for (long long free : {-1LL, 752LL, 5000000000LL}) {
+    form::report_file_state().faults.free_space = free;
+    EXPECT_EQ(save_report("C:\\SPACE.LND"), 0) << free;
+    EXPECT_EQ(read_file("SPACE.LND").size(), 752u) << free;
+  }
+}
+
+TEST_F(ReportSave, SaveWithArenaInUseLeavesBlocksAlone) {
+  char* block = form::get_buf(4000);
+  std::memset(block, 'b', 4000);
+  fill_values();
+  std::vector<std::string> values = current_values();
+  ASSERT_EQ(save_report("C:\\ARENA.LND"), 0);
+  EXPECT_EQ(std::string(block, 4000), std::string(4000, 'b'));
+  form::clear_all_values();
+  ASSERT_EQ(form::load_report("C:\\ARENA.LND"), 1);
+  EXPECT_EQ(std::string(block, 4000), std::string(4000, 'b'));
+  EXPECT_EQ(current_values(), values);
+  form::release_buf(block);
+}
+
+}  // namespace
+}  // namespace report_test
