@@ -3,7 +3,7 @@
 
 namespace form::data {
 
-// Screen A: screen A (row 0, sub-screen 1); title "**** SUBJECT ****".
+// Value table A, shown by screen A (row 0, sub-screen 1); title "**** SUBJECT ****".
 // clang-format off
 const WindowRect a_frame = {2, 0, 23, 79};
 const WindowRect a_inner_frame = {17, 60, 23, 79};

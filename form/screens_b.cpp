@@ -4,7 +4,7 @@
 
 namespace form::data {
 
-// Screen B-1: screen B (row 1, sub-screen 1); title "**** NEIGHBORHOOD ****".
+// Value table B-1, shown by screen B (row 1, sub-screen 1); title "**** NEIGHBORHOOD ****".
 // clang-format off
 const WindowRect b1_frame = {2, 0, 22, 79};
 
@@ -122,7 +122,7 @@ FieldEntry b1_fields[] = {
 };
 // clang-format on
 
-// Screen B-2: screen B (row 2, sub-screen 2); title "**** NEIGHBORHOOD ****".
+// Value table B-2, shown by screen B (row 2, sub-screen 2); title "**** NEIGHBORHOOD ****".
 // clang-format off
 const WindowRect b2_frame = {3, 13, 19, 64};
 
@@ -203,7 +203,7 @@ FieldEntry b2_fields[] = {
 };
 // clang-format on
 
-// Screen B-3: screen B (row 3, sub-screen 3); title "**** NEIGHBORHOOD ****".
+// Value table B-3, shown by screen B (row 3, sub-screen 3); title "**** NEIGHBORHOOD ****".
 // clang-format off
 const WindowRect b3_frame = {3, 6, 13, 73};
 

@@ -3,7 +3,7 @@
 
 namespace form::data {
 
-// Screen C-1: screen C (row 4, sub-screen 1); title "**** SITE ****".
+// Value table C-1, shown by screen C (row 4, sub-screen 1); title "**** SITE ****".
 // clang-format off
 const WindowRect c1_frame = {2, 0, 22, 79};
 
@@ -75,7 +75,7 @@ FieldEntry c1_fields[] = {
 };
 // clang-format on
 
-// Screen C-2: screen C (row 5, sub-screen 2); title "**** SITE ****".
+// Value table C-2, shown by screen C (row 5, sub-screen 2); title "**** SITE ****".
 // clang-format off
 const WindowRect c2_frame = {3, 5, 21, 73};
 

@@ -3,7 +3,8 @@
 
 namespace form::data {
 
-// Screen D: screen D (row 6, sub-screen 1); title "**** SALES COMPARISON ITEM LABELS ****".
+// Value table D, shown by screen D (row 6, sub-screen 1); title "**** SALES COMPARISON ITEM LABELS
+// ****".
 // clang-format off
 const WindowRect d_frame = {2, 28, 23, 51};
 

@@ -4,8 +4,8 @@
 
 namespace form::data {
 
-// Screen E-H: screen E (row 7, sub-screen 1), F (row 8, sub-screen 1), G (row 9, sub-screen 1), H
-// (row 10, sub-screen 1); title "**** SALES COMPARISON ANALYSIS ****".
+// Value table E-H, shown by screen E (row 7, sub-screen 1), F (row 8, sub-screen 1), G (row 9,
+// sub-screen 1), H (row 10, sub-screen 1); title "**** SALES COMPARISON ANALYSIS ****".
 // clang-format off
 const WindowRect grid_eh_frame = {19, 0, 22, 79};
 

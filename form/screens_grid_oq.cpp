@@ -4,8 +4,8 @@
 
 namespace form::data {
 
-// Screen O-Q: screen O (row 16, sub-screen 1), P (row 17, sub-screen 1), Q (row 18, sub-screen 1);
-// title "**** SALES COMPARISON ANALYSIS ****".
+// Value table O-Q, shown by screen O (row 16, sub-screen 1), P (row 17, sub-screen 1), Q (row 18,
+// sub-screen 1); title "**** SALES COMPARISON ANALYSIS ****".
 // clang-format off
 const WindowRect grid_oq_frame = {19, 0, 22, 79};
 

@@ -3,7 +3,8 @@
 
 namespace form::data {
 
-// Screen I: screen I (row 11, sub-screen 1); title "**** COMMENTS ON SALES COMPARISON ****".
+// Value table I, shown by screen I (row 11, sub-screen 1); title "**** COMMENTS ON SALES COMPARISON
+// ****".
 // clang-format off
 const WindowRect i_frame = {3, 0, 21, 79};
 
@@ -73,7 +74,7 @@ FieldEntry i_fields[] = {
 };
 // clang-format on
 
-// Screen J: screen J (row 12, sub-screen 1); title "**** FINAL RECONCILIATION ****".
+// Value table J, shown by screen J (row 12, sub-screen 1); title "**** FINAL RECONCILIATION ****".
 // clang-format off
 const WindowRect j_frame = {3, 0, 23, 79};
 

@@ -3,7 +3,7 @@
 
 namespace form::data {
 
-// Screen K: screen K (row 13, sub-screen 1); title "**** COMMENTS ****".
+// Value table K, shown by screen K (row 13, sub-screen 1); title "**** COMMENTS ****".
 // clang-format off
 const WindowRect k_frame = {3, 18, 17, 60};
 
@@ -39,7 +39,7 @@ FieldEntry k_fields[] = {
 };
 // clang-format on
 
-// Screen L: screen L (row 14, sub-screen 1); title "**** Invoice ****".
+// Value table L, shown by screen L (row 14, sub-screen 1); title "**** Invoice ****".
 // clang-format off
 const WindowRect l_frame = {1, 0, 23, 79};
 
@@ -100,7 +100,7 @@ FieldEntry l_fields[] = {
 };
 // clang-format on
 
-// Screen M: screen M (row 15, sub-screen 1); title "**** LETTER OF TRANSMITTAL ****".
+// Value table M, shown by screen M (row 15, sub-screen 1); title "**** LETTER OF TRANSMITTAL ****".
 // clang-format off
 const WindowRect m_frame = {2, 0, 23, 79};
 

@@ -3,7 +3,7 @@
 
 namespace form::data {
 
-// Screen R-1: screen R (row 19, sub-screen 1); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-1, shown by screen R (row 19, sub-screen 1); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r1_frame = {2, 0, 23, 79};
 
@@ -29,7 +29,7 @@ FieldEntry r1_fields[] = {
 };
 // clang-format on
 
-// Screen R-2: screen R (row 20, sub-screen 2); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-2, shown by screen R (row 20, sub-screen 2); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r2_frame = {2, 0, 23, 79};
 
@@ -55,7 +55,7 @@ FieldEntry r2_fields[] = {
 };
 // clang-format on
 
-// Screen R-3: screen R (row 21, sub-screen 3); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-3, shown by screen R (row 21, sub-screen 3); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r3_frame = {2, 0, 23, 79};
 
@@ -81,7 +81,7 @@ FieldEntry r3_fields[] = {
 };
 // clang-format on
 
-// Screen R-4: screen R (row 22, sub-screen 4); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-4, shown by screen R (row 22, sub-screen 4); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r4_frame = {2, 0, 23, 79};
 
@@ -107,7 +107,7 @@ FieldEntry r4_fields[] = {
 };
 // clang-format on
 
-// Screen R-5: screen R (row 23, sub-screen 5); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-5, shown by screen R (row 23, sub-screen 5); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r5_frame = {2, 0, 23, 79};
 
@@ -133,7 +133,7 @@ FieldEntry r5_fields[] = {
 };
 // clang-format on
 
-// Screen R-6: screen R (row 24, sub-screen 6); title "**** ADDITIONAL COMMENTS ****".
+// Value table R-6, shown by screen R (row 24, sub-screen 6); title "**** ADDITIONAL COMMENTS ****".
 // clang-format off
 const WindowRect r6_frame = {2, 0, 23, 79};
 

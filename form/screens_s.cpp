@@ -3,7 +3,7 @@
 
 namespace form::data {
 
-// Screen S-1: screen S (row 25, sub-screen 1); title "*** EXTRA PHOTO PAGES ***".
+// Value table S-1, shown by screen S (row 25, sub-screen 1); title "*** EXTRA PHOTO PAGES ***".
 // clang-format off
 const WindowRect s_frame = {1, 0, 23, 79};
 
@@ -84,7 +84,7 @@ FieldEntry s1_fields[] = {
 };
 // clang-format on
 
-// Screen S-2: screen S (row 26, sub-screen 2); title "*** EXTRA PHOTO PAGES ***".
+// Value table S-2, shown by screen S (row 26, sub-screen 2); title "*** EXTRA PHOTO PAGES ***".
 // clang-format off
 
 // row, column, kind (1 horizontal, 0 vertical), length
@@ -164,7 +164,7 @@ FieldEntry s2_fields[] = {
 };
 // clang-format on
 
-// Screen S-3: screen S (row 27, sub-screen 3); title "*** EXTRA PHOTO PAGES ***".
+// Value table S-3, shown by screen S (row 27, sub-screen 3); title "*** EXTRA PHOTO PAGES ***".
 // clang-format off
 
 // row, column, kind (1 horizontal, 0 vertical), length

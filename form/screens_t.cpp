@@ -4,7 +4,7 @@
 
 namespace form::data {
 
-// Screen T: screen T (row 28, sub-screen 1); title "*** OPTIONS ***".
+// Value table T, shown by screen T (row 28, sub-screen 1); title "*** OPTIONS ***".
 // clang-format off
 const WindowRect t_frame = {2, 0, 23, 79};
 

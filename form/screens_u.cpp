@@ -11,7 +11,7 @@ char custom_label_text[kCustomFieldCount][kCustomLabelSize] = {};
 
 namespace form::data {
 
-// Screen U: screen U (row 29, sub-screen 1); title "*** CUSTOM ***".
+// Value table U, shown by screen U (row 29, sub-screen 1); title "*** CUSTOM ***".
 // clang-format off
 const WindowRect u_frame = {2, 0, 23, 79};
 
@@ -28,8 +28,6 @@ LabelEntry u_labels[] = {
     { 0,  0, "",                      kEndMarker},
 };
 
-// label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
 // clang-format on
 
 }  // namespace form::data
@@ -39,6 +37,8 @@ namespace form {
 using data::format_of;
 using data::kind_of;
 
+// label row, label column, label, kind (type, number-format class), row, column,
+// width, format (colour index, decimals), layout, value
 // clang-format off
 FieldEntry custom_fields[kCustomFieldCount + 1] = {
     { 3,  2, custom_label_text[0],  kind_of(FIELD_HIDDEN, 0),  3, 28,  50, format_of(6, 0), 0, nullptr},  // U-1-1
