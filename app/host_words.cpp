@@ -20,6 +20,8 @@ Mapping& mapping() {
   return m;
 }
 
+SegmentMapper mapper = nullptr;
+
 unsigned long parse_offset(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   errno = 0;
@@ -38,13 +40,18 @@ HostWords read_host_words() {
   if (path == nullptr || *path == '\0') return words;
   Mapping& m = mapping();
   if (m.segment == nullptr || m.path != path) {
-    std::uint8_t* segment = services::map_segment_file(path);
+    std::uint8_t* segment = mapper ? mapper(path) : services::map_segment_file(path);
     if (segment == nullptr) return words;
     m.path = path;
     m.segment = segment;
   }
   words.segment = m.segment;
   return words;
+}
+
+void set_segment_mapper(SegmentMapper m) {
+  mapper = m;
+  mapping() = Mapping{};
 }
 
 std::uint8_t* valid_host_segment() {

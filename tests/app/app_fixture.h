@@ -1,0 +1,38 @@
+// Fixture for the module's start-up and way-out code: the console fixture
+// (colours, scripted keys, throwing exits) plus drives C: and D: in a fresh
+// temporary directory, the work buffers, and host segments handed out by
+// file name instead of by mapping a file.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/console_fixture.h"
+
+namespace app_test {
+
+// The segment handed out for kSegmentName (a copy of the fixture's segment
+// with the loader's signature and this module's identifier in its header).
+constexpr const char kSegmentName[] = "/fixture/menuhost.seg";
+std::uint8_t* fixture_segment();
+
+class AppFixture : public console_test::ConsoleFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The process-header words: segment file name (null: none) and offset.
+  static void set_words(const char* segment, const char* offset);
+  std::string c() const { return base_ + "/c"; }
+  std::string d() const { return base_ + "/d"; }
+  static void write_file(const std::string& path, const std::string& bytes);
+  static std::string read_file(const std::string& path);
+  static bool exists(const std::string& path);
+  // Text of the next_command / return_command slot of the fixture segment.
+  static std::string slot(std::size_t offset);
+
+  std::string base_;
+};
+
+}  // namespace app_test

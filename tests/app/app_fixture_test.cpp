@@ -1,0 +1,89 @@
+// The app fixture's shared parts (built with the tests of this folder).
+#include "app_fixture.h"
+
+#include <limits.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "addendum/work_buffers.h"
+#include "app/host_words.h"
+#include "app/logon.h"
+#include "app/module_state.h"
+#include "app/release_version.h"
+#include "platform/dos_files.h"
+
+namespace app_test {
+namespace {
+std::uint8_t segment_store[app::kHostSegmentSize];
+
+std::uint8_t* map_by_name(const char* path) {
+  return std::strcmp(path, kSegmentName) == 0 ? segment_store : nullptr;
+}
+}  // namespace
+
+std::uint8_t* fixture_segment() { return segment_store; }
+
+void AppFixture::SetUp() {
+  ConsoleFixture::SetUp();
+  std::memcpy(segment_store, segment_, sizeof segment_store);
+  segment_store[app::hdr::kSignature] = app::kHostSignature;
+  segment_store[app::hdr::kModuleId] = app::kModuleIdentifier;
+  app::host().attach(segment_store);
+  app::set_segment_mapper(&map_by_name);
+  set_words(kSegmentName, nullptr);
+  app::state().reset();
+  app::reset_release_version();
+
+  platform::dos_reset();
+  char tmpl[] = "/tmp/apptest-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  char real[PATH_MAX];
+  ASSERT_NE(realpath(tmpl, real), nullptr);
+  base_ = real;
+  std::filesystem::create_directories(c() + "/DATA");
+  std::filesystem::create_directories(d());
+  platform::dos_map_drive('C', c());
+  platform::dos_map_drive('D', d());
+  addendum::alloc_work_buffers();
+}
+
+void AppFixture::TearDown() {
+  addendum::free_work_buffers();
+  platform::dos_reset();
+  std::error_code ec;
+  std::filesystem::remove_all(base_, ec);
+  app::set_segment_mapper(nullptr);
+  unsetenv(app::kSegmentVariable);
+  unsetenv(app::kOffsetVariable);
+  ConsoleFixture::TearDown();
+}
+
+void AppFixture::set_words(const char* segment, const char* offset) {
+  if (segment) setenv(app::kSegmentVariable, segment, 1); else unsetenv(app::kSegmentVariable);
+  if (offset) setenv(app::kOffsetVariable, offset, 1); else unsetenv(app::kOffsetVariable);
+}
+
+void AppFixture::write_file(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string AppFixture::read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool AppFixture::exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string AppFixture::slot(std::size_t offset) {
+  const char* p = reinterpret_cast<const char*>(segment_store + offset);
+  return std::string(p, strnlen(p, app::hdr::kCommandSlotSize));
+}
+
+}  // namespace app_test

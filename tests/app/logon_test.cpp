@@ -1,0 +1,116 @@
+// logon_test refusals and success, and the two command slots.
+#include <cstring>
+#include <string>
+
+#include "app/host_words.h"
+#include "app/logon.h"
+#include "app/release_version.h"
+#include "app_fixture.h"
+
+namespace app_test {
+namespace {
+
+using LogonTest = AppFixture;
+
+struct Refusal {
+  const char* what;
+  const char* segment;  // segment file name, null for none
+  const char* offset;
+  int signature;        // -1 keeps the loader's
+  int identifier;       // -1 keeps this module's
+  const char* message;
+};
+
+TEST_F(LogonTest, RefusesEveryBadHostSegment) {
+  const Refusal cases[] = {
+      {"no segment word", nullptr, nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
+      {"empty segment word", "", nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
+      {"file that cannot be mapped", "/no/such/segment", nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
+      {"offset 0x0010, correct signature", kSegmentName, "0x0010", -1, -1, "MUST RUN WITH MENUHOST"},
+      {"unreadable offset word", kSegmentName, "zero", -1, -1, "MUST RUN WITH MENUHOST"},
+      {"wrong signature", kSegmentName, "0", 0x5A, -1, "MUST RUN WITH MENUHOST"},
+      {"other module's identifier", kSegmentName, "0", -1, 'R', "Improper Logon"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::host().detach();
+    fixture_segment()[app::hdr::kSignature] = c.signature < 0 ? app::kHostSignature : c.signature;
+    fixture_segment()[app::hdr::kModuleId] = c.identifier < 0 ? app::kModuleIdentifier : c.identifier;
+    set_words(c.segment, c.offset);
+    app::ProgramExit exit = expect_exit([] { app::logon_test(app::kModuleIdentifier); });
+    EXPECT_EQ(exit.code, 1);
+    EXPECT_EQ(exit.message, c.message);
+    EXPECT_EQ(text_at(23, 0, std::strlen(c.message)), c.message);
+    EXPECT_EQ(text_at(24, 0, 21), "Hit RETURN when ready");
+    EXPECT_FALSE(app::host().attached());
+  }
+}
+
+TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
+  app::host().detach();
+  set_words(kSegmentName, "0");
+  write_file(c() + "/LND_MAP.FMI", std::string("header\x1a" "1\n") + "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
+  app::logon_test(app::kModuleIdentifier);
+  ASSERT_TRUE(app::host().attached());
+  EXPECT_EQ(app::host().base(), fixture_segment());
+  EXPECT_EQ(app::host().block(), fixture_segment() + 254);
+  EXPECT_STREQ(app::release_version(), "1.70.03");
+}
+
+TEST_F(LogonTest, ColourLookupUsesTheLowFourBitsAndGreyBeforeLogon) {
+  fixture_segment()[app::kHostHeaderSize + app::hb::kColourTable + 3] = 0x4E;
+  EXPECT_EQ(app::colour_lookup(3), 0x4E);
+  EXPECT_EQ(app::colour_lookup(0x13), 0x4E);
+  app::host().detach();
+  EXPECT_EQ(app::colour_lookup(3), 0x07);
+}
+
+using CommandSlotTest = AppFixture;
+
+TEST_F(CommandSlotTest, TenCharactersTakeTwelveBytes) {
+  std::memset(fixture_segment(), 0xEE, 252);
+  EXPECT_TRUE(app::set_next_command("PICKER.EXE"));
+  EXPECT_EQ(std::memcmp(fixture_segment(), "PICKER.EXE\0\0", 12), 0);
+  EXPECT_EQ(fixture_segment()[12], 0xEE);
+  EXPECT_EQ(fixture_segment()[126], 0xEE);  // the return slot is untouched
+
+  EXPECT_TRUE(app::set_return_command("C:\\X.EXE A"));
+  EXPECT_EQ(std::memcmp(fixture_segment() + 126, "C:\\X.EXE A\0\0", 12), 0);
+  EXPECT_EQ(fixture_segment()[138], 0xEE);
+  EXPECT_EQ(slot(0), "PICKER.EXE");
+}
+
+TEST_F(CommandSlotTest, LongestCommandFitsAndALongerOneLeavesTheSlotEmpty) {
+  std::memset(fixture_segment(), 0xEE, 254);
+  const std::string longest(124, 'x');
+  EXPECT_TRUE(app::set_next_command(longest.c_str()));
+  EXPECT_EQ(slot(0), longest);
+  EXPECT_EQ(fixture_segment()[124], 0);
+  EXPECT_EQ(fixture_segment()[125], 0);
+  EXPECT_EQ(fixture_segment()[126], 0xEE);
+
+  const std::string too_long(125, 'y');
+  EXPECT_FALSE(app::set_next_command(too_long.c_str()));
+  EXPECT_EQ(fixture_segment()[0], 0);
+  EXPECT_EQ(fixture_segment()[1], 0);
+  EXPECT_EQ(fixture_segment()[126], 0xEE);
+  EXPECT_EQ(fixture_segment()[252], 0xEE);  // signature byte untouched
+}
+
+TEST_F(CommandSlotTest, InvalidWordsWriteNothing) {
+  std::memset(fixture_segment(), 0xEE, 252);
+  const struct {
+    const char* segment;
+    const char* offset;
+  } cases[] = {{nullptr, nullptr}, {kSegmentName, "0x0010"}, {"/no/such/segment", nullptr}};
+  for (const auto& c : cases) {
+    set_words(c.segment, c.offset);
+    EXPECT_FALSE(app::set_next_command("PICKER.EXE"));
+    EXPECT_FALSE(app::set_return_command("PICKER.EXE"));
+  }
+  EXPECT_EQ(fixture_segment()[0], 0xEE);
+  EXPECT_EQ(fixture_segment()[126], 0xEE);
+}
+
+}  // namespace
+}  // namespace app_test
