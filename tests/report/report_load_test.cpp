@@ -52,11 +52,12 @@ TEST_F(ReportLoad, EmptyReportIs752BytesWithCheckByteZero) {
 }
 
 TEST_F(ReportLoad, CheckByteSumsRemaindersBySignedEighth) {
-  // "abc" adds 1 + 2 + 3; 0xFF (-1) adds -1; 0x88 (-120) adds 0; 0x8F (-113) adds -1.
+  // "abc" adds 1 + 2 + 3; 0xFF (-1) adds -1 (a sum of 255, stored as 0);
+  // 0x88 (-120) adds 0; 0x8F (-113) adds -1.
   struct Case {
     std::string value;
     int check;
-  } cases[] = {{"abc", 6}, {"\xFF", 254}, {"\x88", 0}, {"\x8F\x8F", 253}, {"\xFF\x01", 0}};
+  } cases[] = {{"abc", 6}, {"\xFF", 0}, {"\x88", 0}, {"\x8F\x8F", 254}, {"\xFF\x01", 0}, {"\xF9", 249}};
   for (const Case& c : cases) {
     form::clear_all_values();
     std::strcpy(form::value_tables[0].fields[0].value, c.value.c_str());
@@ -66,12 +67,12 @@ TEST_F(ReportLoad, CheckByteSumsRemaindersBySignedEighth) {
 }
 
 TEST_F(ReportLoad, SumOf255IsStoredAsZero) {
-  // 51 values of "\x05" x 1 ... simply: 255 = 36 * 7 + 3.
+  // 255 = 36 * 7 + 3, spread over two values.
   form::clear_all_values();
   std::string v(36, '\x07');
   v += '\x03';
-  std::strcpy(form::value_tables[1].fields[0].value, v.substr(0, 30).c_str());
-  std::strcpy(form::value_tables[0].fields[2].value, v.substr(30).c_str());
+  std::strcpy(all_fields()[119]->value, v.substr(0, 30).c_str());  // B-3-1, 412 wide
+  std::strcpy(all_fields()[120]->value, v.substr(30).c_str());
   ASSERT_EQ(save_report("C:\\S255.LND"), 0);
   EXPECT_EQ(read_file("S255.LND")[127], 0);
   ASSERT_EQ(load_report("C:\\S255.LND"), 1);

@@ -19,6 +19,10 @@ class ReportSave : public ReportFixture {
     std::string bytes = report_bytes(5, values);
     write_file("SMITH.LND", bytes);
     fill_values();
+    for (std::size_t i = 443; i <= 448; ++i) {  // a file longer than one stream buffer
+      std::memset(all_fields()[i]->value, 'r', 800);
+      all_fields()[i]->value[800] = 0;
+    }
     return bytes;
   }
 };
@@ -31,7 +35,7 @@ TEST_F(ReportSave, FailedSaveKeepsOldReportAndLeavesNoTemporaryFile) {
       {"create refused", {.fail_create = true}},
       {"disk full in the header", {.fail_write_at = 40}},
       {"disk full in the values", {.fail_write_at = 600}},
-      {"disk full after the first buffer", {.fail_write_at = 5000}},
+      {"disk full after the first buffer", {.fail_write_at = 6000}},
       {"disk full at the last byte", {.fail_write_at = static_cast<long>(form::value_bytes_needed()) - 1}},
       {"flush to disk fails", {.fail_commit = true}},
       {"rename fails", {.fail_rename = true}},
