@@ -1,0 +1,67 @@
+// Fuzz target for reading and writing number texts: any text, width, format
+// byte, kind byte, style flags and zero texts; the formatted text must never
+// pass its width and the destination must never be written past width + 1.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/host_block.h"
+#include "console/number_text.h"
+
+namespace {
+
+constexpr std::size_t kGuard = 16;
+constexpr int kMaxFuzzWidth = 200;
+
+void check_format(double value, int width, std::uint8_t format, std::uint8_t kind) {
+  static char buffer[kMaxFuzzWidth + 1 + kGuard];
+  std::memset(buffer, '#', sizeof buffer);
+  console::number_to_text(value, buffer, width, format, kind);
+  const std::size_t room = static_cast<std::size_t>(width);
+  for (std::size_t i = room + 1; i < sizeof buffer; ++i) {
+    if (buffer[i] != '#') std::abort();  // written past width + 1
+  }
+  if (std::memchr(buffer, '\0', room + 1) == nullptr) std::abort();
+  if (std::strlen(buffer) > room) std::abort();
+  const console::NumberFlags& f = console::number_flags();
+  if (f.thousands || f.explicit_sign || f.unpadded) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Header: width, format, kind, flags, 8 bytes of a raw double, 64 bytes of zero texts.
+  constexpr std::size_t kHeader = 4 + 8 + 4 * app::hb::kZeroTextSize;
+  if (size < kHeader) return 0;
+  static std::uint8_t segment[app::kHostSegmentSize];
+  app::fill_default_host_segment(segment);
+  std::memcpy(segment + app::kHostHeaderSize + app::hb::kZeroTexts, data + 12,
+              4 * app::hb::kZeroTextSize);
+  app::host().attach(segment);
+
+  const int width = data[0] % (kMaxFuzzWidth + 1);
+  const std::uint8_t format = data[1];
+  const std::uint8_t kind = data[2];
+  const std::uint8_t flags = data[3];
+  double raw;
+  std::memcpy(&raw, data + 4, sizeof raw);
+  const std::string text(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
+
+  console::reset_number_state();
+  const double read = console::text_to_number(text.c_str(), width);
+  console::is_zero_text(text.c_str(), kind);
+  console::NumberFlags& f = console::number_flags();
+  f.explicit_sign = flags & 1;
+  f.thousands = flags & 2;
+  f.unpadded = flags & 4;
+  check_format(read, width, format, kind);
+
+  f.explicit_sign = flags & 8;
+  f.thousands = flags & 16;
+  f.unpadded = flags & 32;
+  check_format(raw, width, format, kind);
+
+  app::host().detach();
+  return 0;
+}
