@@ -2,6 +2,22 @@
 // while the program runs.
 #include "form/screen_data.h"
 
+namespace form {
+
+namespace {
+constexpr char kPriceBasisLabelDefault[] = "Calculate Indicated Value By Price/           ";
+static_assert(sizeof kPriceBasisLabelDefault == kPriceBasisLabelSize);
+}  // namespace
+
+char price_basis_label[kPriceBasisLabelSize] = "Calculate Indicated Value By Price/           ";
+
+void reset_price_basis_label() {
+  for (std::size_t i = 0; i < kPriceBasisLabelSize; ++i)
+    price_basis_label[i] = kPriceBasisLabelDefault[i];
+}
+
+}  // namespace form
+
 namespace form::data {
 
 // Value table T, shown by screen T (row 28, sub-screen 1); title "*** OPTIONS ***".
@@ -57,21 +73,3 @@ FieldEntry t_fields[] = {
 // clang-format on
 
 }  // namespace form::data
-
-namespace form {
-
-namespace {
-constexpr char kPriceBasisLabelDefault[] = "Calculate Indicated Value By Price/           ";
-static_assert(sizeof kPriceBasisLabelDefault == kPriceBasisLabelSize);
-}  // namespace
-
-char price_basis_label[kPriceBasisLabelSize] = "Calculate Indicated Value By Price/           ";
-
-void reset_price_basis_label() {
-  for (std::size_t i = 0; i < kPriceBasisLabelSize; ++i)
-    price_basis_label[i] = kPriceBasisLabelDefault[i];
-}
-
-}  // namespace form
-
-namespace form::data {}  // namespace form::data
