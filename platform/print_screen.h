@@ -2,6 +2,9 @@
 // key is pressed; the module serves it the next time it waits for a key, by
 // calling print_screen_text (the routine the request stands for).
 #pragma once
+#include <string>
+
+#include "platform/screen_memory.h"
 
 namespace platform {
 
@@ -11,5 +14,16 @@ void clear_print_screen_request();
 // Prints the text of the screen memory: to the line printer when one is
 // present, otherwise appended to the print file of the workspace.
 void print_screen_text();
+
+// The 25 rows of screen text as UTF-8 lines, trailing blanks cut.
+std::string screen_text(const ScreenMemory& screen);
+// Where the text goes without a printer: $LANDFORM_PRINT_FILE, else
+// PRINTSCR.TXT in the current directory.
+std::string print_file_path();
+// The printing program (normally /usr/bin/lp, given the text on its
+// standard input); tests point it elsewhere.  An empty path means none.
+void set_printer_program(const std::string& path);
+// No request pending and the normal printing program (tests).
+void reset_print_screen_state();
 
 }  // namespace platform

@@ -13,5 +13,9 @@ void tty_puts(const char* text);  // zero-terminated
 void ring_bell();
 // Number of bells rung since start (tests read it to count beeps).
 unsigned long bells_rung();
+// True once for each flush that has a bell to send; the terminal driver asks.
+bool take_pending_bell();
+// Bell count and pending bell back to zero (tests).
+void reset_bell_state();
 
 }  // namespace platform

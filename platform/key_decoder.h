@@ -1,0 +1,51 @@
+// Terminal input bytes to BIOS key codes.  Pure functions over a byte
+// buffer: each call looks at the front of the buffer and says how many bytes
+// make the next key, that the bytes so far are only the start of one
+// (incomplete: wait for more or for the Esc delay), or that they name nothing
+// the module uses (swallowed whole, never leaked as characters).
+#pragma once
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "console/key_codes.h"
+
+namespace platform {
+
+enum class KeyEventKind {
+  kIncomplete,   // more bytes needed; consumed is 0
+  kKey,          // key holds the code
+  kPrintScreen,  // the print-screen key (F12 or Ctrl-\)
+  kIgnored,      // the bytes are dropped
+};
+
+struct DecodedKey {
+  KeyEventKind kind = KeyEventKind::kIncomplete;
+  KeyCode key = 0;
+  std::size_t consumed = 0;
+};
+
+// State that lives from one key to the next: inside a bracketed paste every
+// byte is text.
+struct KeyDecoderState {
+  bool in_paste = false;
+  bool after_cr = false;  // a pasted CR LF pair is one Enter
+};
+
+struct KeyDecoderOptions {
+  // rxvt numbers Shift-F1 and Shift-F2 like xterm's F11 and F12.
+  bool rxvt_keys = false;
+};
+
+// Decodes the key at the front of input.  With input_ended (no more bytes
+// came within the Esc delay) the result is never incomplete: a lone Esc is
+// the Esc key, ESC [ and ESC O are Alt-[ and Alt-O, a cut-off sequence is
+// dropped.
+DecodedKey decode_key(std::string_view input, bool input_ended, KeyDecoderState& state,
+                      const KeyDecoderOptions& options = {});
+
+// Every key of a complete byte string (the print-screen key as
+// kPrintScreenKey from key_table.h), for tests and the fuzz target.
+std::vector<KeyCode> decode_all(std::string_view input, const KeyDecoderOptions& options = {});
+
+}  // namespace platform

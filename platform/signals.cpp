@@ -1,0 +1,101 @@
+// Signal handlers for the full-screen terminal.
+#include "platform/signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace platform {
+namespace {
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kFatalCount = sizeof(kFatalSignals) / sizeof(kFatalSignals[0]);
+
+// Handler state is reached from signal context, so it is plain static data.
+struct SignalState {
+  bool installed = false;
+  EmergencyRestore restore = nullptr;
+  struct sigaction previous[kFatalCount] = {};
+  bool replaced[kFatalCount] = {};
+  struct sigaction previous_int = {};
+  struct sigaction previous_winch = {};
+  int wake_pipe[2] = {-1, -1};
+};
+SignalState state;
+volatile sig_atomic_t resized = 0;
+
+void on_fatal(int sig) {
+  if (state.restore != nullptr) state.restore();
+  // Hand the signal to whoever had it before (the default action ends the
+  // process; a sanitizer's handler reports first).  For a fault the
+  // instruction runs again on return and faults under the old handler.
+  for (int i = 0; i < kFatalCount; ++i) {
+    if (kFatalSignals[i] == sig) sigaction(sig, &state.previous[i], nullptr);
+  }
+  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) raise(sig);
+}
+
+void on_interrupt(int) {}  // Ctrl-C and Ctrl-Break do nothing, as under DOS
+
+void on_resize(int) {
+  resized = 1;
+  if (state.wake_pipe[1] >= 0) {
+    const int saved_errno = errno;
+    [[maybe_unused]] ssize_t n = write(state.wake_pipe[1], "w", 1);
+    errno = saved_errno;
+  }
+}
+
+void set_handler(int sig, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction sa = {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(sig, &sa, previous);
+}
+
+}  // namespace
+
+void install_terminal_signals(EmergencyRestore restore) {
+  state.restore = restore;
+  if (state.installed) return;
+  state.installed = true;
+  if (state.wake_pipe[0] < 0 && pipe2(state.wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    state.wake_pipe[0] = state.wake_pipe[1] = -1;
+  }
+  for (int i = 0; i < kFatalCount; ++i) {
+    struct sigaction current = {};
+    sigaction(kFatalSignals[i], nullptr, &current);
+    state.replaced[i] = current.sa_handler != SIG_IGN;
+    if (state.replaced[i]) set_handler(kFatalSignals[i], on_fatal, &state.previous[i]);
+  }
+  set_handler(SIGINT, on_interrupt, &state.previous_int);
+  set_handler(SIGWINCH, on_resize, &state.previous_winch);
+}
+
+void remove_terminal_signals() {
+  if (!state.installed) return;
+  for (int i = 0; i < kFatalCount; ++i) {
+    if (state.replaced[i]) sigaction(kFatalSignals[i], &state.previous[i], nullptr);
+  }
+  sigaction(SIGINT, &state.previous_int, nullptr);
+  sigaction(SIGWINCH, &state.previous_winch, nullptr);
+  state.installed = false;
+}
+
+bool take_resize_flag() {
+  if (state.wake_pipe[0] >= 0) {
+    char drain[64];
+    while (read(state.wake_pipe[0], drain, sizeof drain) > 0) {
+    }
+  }
+  if (!resized) return false;
+  resized = 0;
+  return true;
+}
+
+int resize_wakeup_fd() { return state.wake_pipe[0]; }
+
+}  // namespace platform
