@@ -174,7 +174,9 @@ void number_to_text(double value, char* destination, int width, std::uint8_t for
     f.thousands = true;
     number_to_text(value, destination, width, format, kind);
     if (f.too_wide) fill_asterisks(destination, width);
-  } else if (f.explicit_sign && length <= room + 1) {
+  } else if (f.explicit_sign && length <= room + 1 && text[0] == '+') {
+    // Only a plus sign is dropped: a minus would turn the value positive,
+    // and a zero text wider than the field is not cut.
     std::memcpy(destination, text + 1, length);
     f.too_wide = false;
   } else {

@@ -133,6 +133,9 @@ TEST_F(NumberTextTest, FormatsWithDecimalsRoundingStylesAndFallbacks) {
       {999.6, 3, 0x00, 0x05, false, false, false, "0", " 1K", false, false},
       {100, 2, 0x00, 0x05, false, false, false, "0", "**", true, false},
       {0, 2, 0x00, 0x05, false, false, false, "N/A", "**", true, false},
+      {0, 2, 0x00, 0x05, true, false, false, "N/A", "**", true, false},
+      {-50, 2, 0x00, 0x05, true, false, false, "0", "**", true, false},
+      {-5, 2, 0x00, 0x05, true, false, false, "0", "-5", false, false},
       {7, 0, 0x00, 0x05, false, false, false, "0", "", true, false},
   };
   for (const WriteCase& c : cases) {
