@@ -41,7 +41,11 @@ class ScriptedKeyboard : public KeyboardDevice {
   std::size_t pending() const { return keys_.size(); }
 
   bool key_waiting() override { return !keys_.empty(); }
-  bool wait_for_key(int) override { return !keys_.empty(); }
+  // An empty script would make a waiting reader spin for ever: fail instead.
+  bool wait_for_key(int) override {
+    if (keys_.empty()) throw KeyScriptExhausted();
+    return true;
+  }
   KeyCode read_key() override {
     if (keys_.empty()) throw KeyScriptExhausted();
     KeyCode k = keys_.front();
