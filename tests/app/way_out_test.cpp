@@ -1,0 +1,244 @@
+// The way out: backup and review-file names, the hand-off table, the save
+// retry prompt, and whole runs of the module from start-up to its exit.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "addendum/work_buffers.h"
+#include "app/hand_off.h"
+#include "app/main_loop.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "form/report_file.h"
+#include "platform/screen_memory.h"
+
+namespace app_test {
+namespace {
+
+TEST(BackupNameTest, CutsTheNameAtItsFirstDotAndEndsInK) {
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* backup;
+    const char* review;
+  } cases[] = {
+      {"C:\\DATA\\SMITH.LND", "LND", "C:\\DATA\\SMITH.LNK", "C:\\DATA\\SMITH.$R$"},
+      {"C:\\DATA\\SMITH", "LND", "C:\\DATA\\SMITH.LNK", "C:\\DATA\\SMITH.$R$"},
+      {"C:\\DATA\\A.B.C", "LND", "C:\\DATA\\A.LNK", "C:\\DATA\\A.$R$"},
+      // A dot in a directory name does not cut the path.
+      {"C:\\MY.DIR\\SMITH.LND", "LND", "C:\\MY.DIR\\SMITH.LNK", "C:\\MY.DIR\\SMITH.$R$"},
+      {"C:REPORTSSMITH.LND", "LND", "C:REPORTSSMITH.LNK", "C:REPORTSSMITH.$R$"},
+      // A report already named like its backup gets no backup: it would
+      // delete the report itself.
+      {"C:\\DATA\\SMITH.LNK", "LND", "", "C:\\DATA\\SMITH.$R$"},
+      {"C:\\DATA\\smith.lnk", "LND", "", "C:\\DATA\\smith.$R$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(app::backup_name(c.path, c.ext), c.backup);
+    EXPECT_EQ(app::review_name(c.path), c.review);
+  }
+  EXPECT_EQ(app::backup_name("C:\\" + std::string(73, 'N') + ".LND", "LND"), "");  // 80 characters
+}
+
+TEST(DefaultsReportTest, FirstEightCharactersInAnyCase) {
+  EXPECT_TRUE(app::is_defaults_report("DEFAULTS"));
+  EXPECT_TRUE(app::is_defaults_report("defaults.xyz"));
+  EXPECT_TRUE(app::is_defaults_report("DeFaUlTsX.LND"));
+  EXPECT_FALSE(app::is_defaults_report("DEFAULT.LND"));
+  EXPECT_FALSE(app::is_defaults_report(""));
+}
+
+class WayOutTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    set(app::hb::kDataDrive, "C:");
+    set(app::hb::kDataDir, "\\DATA\\");
+    set(app::hb::kDefaultsDrive, "C:");
+    set(app::hb::kDefaultsDir, "\\DEFAULTS\\");
+    set(app::hb::kModuleDrive, "C:");
+    set(app::hb::kModuleDir, "\\PROGRAM\\");
+    set(app::hb::kPrintDrive, "C:");
+    set(app::hb::kPrintDir, "\\PRINT\\");
+    std::filesystem::create_directories(c() + "/DEFAULTS");
+    std::memset(fixture_segment(), 0, 252);
+    std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
+    std::strcpy(reinterpret_cast<char*>(fixture_segment() + 126), "RETURN.EXE");
+    form::report_file_state().faults = {};
+  }
+  void TearDown() override {
+    form::report_file_state().faults = {};
+    AppFixture::TearDown();
+  }
+  static void set(std::size_t offset, const char* text) { std::strcpy(app::host().text(offset), text); }
+  static void set_report(const char* name) {
+    std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);
+  }
+  // Runs the module as the loader starts it, with the keys given.
+  app::ProgramExit run(std::initializer_list<const char*> args) {
+    addendum::free_work_buffers();  // start-up allocates them again
+    std::vector<char*> argv;
+    std::vector<std::string> words{"landform"};
+    words.insert(words.end(), args.begin(), args.end());
+    for (std::string& w : words) argv.push_back(w.data());
+    try {
+      app::run_module(static_cast<int>(argv.size()), argv.data());
+    } catch (const app::ProgramExit& exit) {
+      return exit;
+    }
+    ADD_FAILURE() << "the module did not end";
+    return app::ProgramExit(-1, "");
+  }
+};
+
+TEST_F(WayOutTest, HandOffTableByKey) {
+  set_report("SMITH.LND");
+  app::state().current_page = 'C';
+  struct Case {
+    KeyCode key;
+    int alt_selector;
+    const char* next;
+    const char* ret;
+    const char* status;
+  } cases[] = {
+      {key::kAltP, 0, "C:\\PRINT\\PRINTRPT.EXE SMITH.LND", "C:\\PROGRAM\\LANDFORM.EXE SMITH.LND",
+       "Loading Print Program..."},
+      {key::kAltM, 0, "C:\\PROGRAM\\DATASVC.EXE SMITH.LND C", "C:\\PROGRAM\\LANDFORM.EXE SMITH.LND",
+       "Loading Data Service Program..."},
+      {key::kF3, 0, "PICKER.EXE", "RETURN.EXE", "Loading File Selector..."},
+      {key::kEsc, 0, "PICKER.EXE", "RETURN.EXE", "Loading File Selector..."},
+      {key::kF3, 1, "frontdsk.exe", "RETURN.EXE", "Loading File Selector..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    std::strcpy(reinterpret_cast<char*>(fixture_segment() + 126), "RETURN.EXE");
+    app::host().set_byte(app::hb::kAltSelector, static_cast<std::uint8_t>(c.alt_selector));
+    EXPECT_STREQ(app::write_hand_off(c.key), c.status);
+    EXPECT_EQ(slot(0), c.next);
+    EXPECT_EQ(slot(126), c.ret);
+  }
+}
+
+TEST_F(WayOutTest, DefaultsReportIsReadFromDefaultsDirButItsReviewFileIsInDataDir) {
+  set_report("defaults.xyz");
+  ASSERT_TRUE(app::build_report_path());
+  EXPECT_STREQ(addendum::path_buffer(), "C:\\DEFAULTS\\defaults.xyz");
+  write_file(c() + "/DATA/defaults.$R$", "review");
+  write_file(c() + "/DEFAULTS/defaults.$R$", "other");
+  app::delete_review_file();
+  EXPECT_FALSE(exists(c() + "/DATA/defaults.$R$"));
+  EXPECT_TRUE(exists(c() + "/DEFAULTS/defaults.$R$"));
+  app::delete_review_file();  // a missing file is no error
+}
+
+TEST_F(WayOutTest, RetryPromptUntilAbort) {
+  set_report("SMITH.LND");
+  form::report_file_state().faults.fail_create = true;
+  keys.add({'x', 'r', 13, 'a'});  // x beeps; r and RETURN retry; a gives up
+  EXPECT_FALSE(app::save_report_with_retry("C:\\DATA\\SMITH.LND"));
+  EXPECT_EQ(keys.pending(), 0u);
+  EXPECT_EQ(text_at(23, 2, 78), std::string(78, ' '));  // the prompt is blanked again
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LND"));
+}
+
+// A keyboard that notes what row 23 shows when the prompt reads its key, and
+// lifts the save fault so that the retry succeeds.
+class LiftFaultOnKey : public console_test::KeyScript {
+ public:
+  std::string shown;
+  KeyCode read_key() override {
+    const auto& screen = platform::screen_memory();
+    shown.clear();
+    for (int col = 4; col < 55; ++col) shown += static_cast<char>(screen.ch(23, col));
+    form::report_file_state().faults.fail_create = false;
+    return KeyScript::read_key();
+  }
+};
+
+TEST_F(WayOutTest, RetryPromptShowsThePathAndSucceedsOnRetry) {
+  form::report_file_state().faults.fail_create = true;
+  set_report("SMITH.LND");
+  LiftFaultOnKey watch;
+  watch.add('R');
+  platform::set_keyboard(&watch);
+  bool saved = app::save_report_with_retry("C:\\DATA\\SMITH.LND");
+  platform::set_keyboard(&keys);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(watch.shown, "Error writing C:\\DATA\\SMITH.LND:  A=Abort/R=Retry \b");
+  EXPECT_TRUE(exists(c() + "/DATA/SMITH.LND"));
+}
+
+TEST_F(WayOutTest, NoReportNameEndsAtOnceLeavingTheSlots) {
+  app::ProgramExit exit = run({});
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_EQ(exit.message, "Loading Previous Program...");
+  EXPECT_EQ(slot(0), "PREVIOUS.EXE");
+  EXPECT_EQ(slot(126), "RETURN.EXE");
+}
+
+TEST_F(WayOutTest, F3SavesHandsOffToTheFileSelectorAndDeletesTheReviewFile) {
+  write_file(c() + "/DATA/SMITH.$R$", "review");
+  keys.add(key::kF3);
+  app::ProgramExit exit = run({"SMITH.LND"});
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_EQ(exit.message, "Loading File Selector...");
+  EXPECT_EQ(text_at(23, 0, 24), "Loading File Selector...");
+  EXPECT_EQ(slot(0), "PICKER.EXE");
+  EXPECT_EQ(slot(126), "RETURN.EXE");
+  EXPECT_TRUE(exists(c() + "/DATA/SMITH.LND"));
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.$R$"));
+  EXPECT_FALSE(app::state().report_open);
+}
+
+TEST_F(WayOutTest, KeepBackupRenamesThePreviousReportFirst) {
+  app::host().set_byte(app::hb::kKeepBackup, 1);
+  keys.add(key::kF3);
+  run({"SMITH.LND"});
+  const std::string first = read_file(c() + "/DATA/SMITH.LND");
+  ASSERT_FALSE(first.empty());
+  write_file(c() + "/DATA/SMITH.LNK", "an older backup");
+  keys.add(key::kAltP);
+  app::ProgramExit exit = run({"SMITH.LND", "create"});
+  EXPECT_EQ(exit.message, "Loading Print Program...");
+  EXPECT_EQ(read_file(c() + "/DATA/SMITH.LNK"), first);
+  EXPECT_TRUE(exists(c() + "/DATA/SMITH.LND"));
+  EXPECT_EQ(slot(126), "C:\\PROGRAM\\LANDFORM.EXE SMITH.LND");
+}
+
+TEST_F(WayOutTest, WithoutKeepBackupNoBackupIsMade) {
+  app::host().set_byte(app::hb::kKeepBackup, 0);
+  keys.add(key::kF3);
+  run({"SMITH.LND"});
+  keys.add(key::kF3);
+  run({"SMITH.LND"});
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LNK"));
+}
+
+TEST_F(WayOutTest, LeavingWithoutSavingStillHandsOffAndDeletesTheReviewFile) {
+  set_report("SMITH.LND");
+  write_file(c() + "/DATA/SMITH.$R$", "review");
+  app::host().set_byte(app::hb::kKeepBackup, 1);
+  app::state().save_on_exit = false;
+  try {
+    app::way_out(key::kEsc);
+  } catch (const app::ProgramExit& exit) {
+    EXPECT_EQ(exit.message, "Loading File Selector...");
+  }
+  EXPECT_EQ(slot(0), "PICKER.EXE");
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LND"));
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.$R$"));
+}
+
+TEST_F(WayOutTest, ATooLongReportNameIsRefused) {
+  const std::string name(80, 'N');
+  keys.add(key::kReturn);  // for "Hit RETURN when ready"
+  app::ProgramExit exit = run({name.c_str()});
+  EXPECT_EQ(exit.code, 1);
+  EXPECT_EQ(slot(0), "PREVIOUS.EXE");
+}
+
+}  // namespace
+}  // namespace app_test
