@@ -37,6 +37,7 @@ struct LoadPlan {
   int section;              // -1 all
   bool default_text;        // the defaults addendum: mark and highlight what is taken
   bool fill_from_defaults;  // an empty or missing requested section takes the defaults
+  bool exhausted = false;   // the pool ran out: nothing more of this file is loaded
 
   bool requested(int s) const { return mode == kLoadReport || section == -1 || section == s; }
 };
@@ -48,7 +49,7 @@ void give_empty_line(int s) {
 
 // Reads the records of section s's run.  Records are read whole and checked
 // before anything is copied; a short or refused record ends the run.
-void read_run(ByteSource& file, int s, const LoadPlan& plan) {
+void read_run(ByteSource& file, int s, LoadPlan& plan) {
   bool requested = plan.requested(s);
   std::uint8_t added = plan.default_text && requested ? (LINE_HIGHLIGHT | LINE_DEFAULT) : 0;
   int tail = -1;
@@ -64,7 +65,12 @@ void read_run(ByteSource& file, int s, const LoadPlan& plan) {
       continue;
     }
     int n = alloc_line();
-    if (n < 0) return;  // the pool is exhausted: the rest of the run stays unread
+    if (n < 0) {
+      // The rest of this run stays unread, so what follows in the file is no
+      // longer any section's run: later sections take nothing from it.
+      plan.exhausted = true;
+      return;
+    }
     AddendumLine& l = line(n);
     std::memcpy(l.text, record.text, sizeof l.text);
     l.text[kLineTextSize - 1] = '\0';
@@ -110,8 +116,10 @@ bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
     // A section being loaded gives back whatever lines it still holds.
     if (requested) free_section_lines(s);
     if (form::skip_list_take(&missing, s)) {
-      if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr);
-    } else {
+      if (requested && plan.fill_from_defaults && !plan.exhausted) {
+        load_addendum(kLoadSection, s, nullptr);
+      }
+    } else if (!plan.exhausted) {
       read_run(file, s, plan);
     }
     if (requested && section_first(s) == kNoLine) give_empty_line(s);

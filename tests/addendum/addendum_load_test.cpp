@@ -1,0 +1,199 @@
+// Loading the addendum: version 1 files, one section taken from another
+// report, the pool running out part-way, and damaged files.
+#include <gtest/gtest.h>
+
+#include "addendum_fixture.h"
+#include "app/build_path.h"
+
+namespace addendum_test {
+namespace {
+
+using addendum::kLoadReport;
+using addendum::kLoadSection;
+
+void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr); }
+
+// What every load leaves: sound chains, texts within the line width, known
+// flags only, and a free-line counter that matches a recount.
+void expect_sound_pool() {
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    for (const Line& l : section_lines(s)) {
+      EXPECT_LE(l.text.size(), addendum::kLineWidth);
+      EXPECT_EQ(l.flags & ~addendum::kKnownLineFlags, 0);
+    }
+  }
+  std::int16_t counted = addendum::free_line_count();
+  EXPECT_EQ(addendum::count_free_lines(), counted);
+}
+
+Lines one(const std::string& text, std::uint8_t flags = LINE_PARA_END) { return {{text, flags}}; }
+
+class AddendumLoad : public AddendumFixture {};
+
+TEST_F(AddendumLoad, VersionOneFileFillsSectionsOneToSixAndTakesTheRestFromDefaults) {
+  std::vector<Lines> defaults;
+  for (int s = 0; s < 9; ++s) defaults.push_back(one("default " + std::to_string(s)));
+  write_file("DEFS/DEFAULTS.LNA", addendum_bytes(2, defaults));
+  std::vector<Lines> old;
+  for (int s = 1; s <= 6; ++s)
+    old.push_back({{"old " + std::to_string(s)}, {"more", LINE_PARA_END}});
+  write_file("ADD/SMITH.LNA", addendum_bytes(1, old));
+
+  load_own();
+  for (int s = 1; s <= 6; ++s) {
+    EXPECT_EQ(section_lines(s), (Lines{{"old " + std::to_string(s)}, {"more", LINE_PARA_END}}))
+        << s;
+  }
+  for (int s : {0, 7, 8}) {
+    EXPECT_EQ(section_lines(s),
+              one("default " + std::to_string(s), LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT))
+        << s;
+  }
+  expect_sound_pool();
+}
+
+TEST_F(AddendumLoad, UnknownVersionIsReadAsTheCurrentFormat) {
+  write_file("ADD/SMITH.LNA", addendum_bytes(7, {one("first"), one("second")}));
+  load_own();
+  EXPECT_EQ(section_lines(0), one("first"));
+  EXPECT_EQ(section_lines(1), one("second"));
+}
+
+class TakeSection : public AddendumLoad {
+ protected:
+  void SetUp() override {
+    AddendumLoad::SetUp();
+    for (int s = 0; s < addendum::kSectionCount; ++s)
+      set_section(s, {{"own " + std::to_string(s)}, {"line", LINE_PARA_END | LINE_STAR}});
+    fs::create_directory(host("OTHER"));
+  }
+  // Frees the section and loads it from C:\OTHER\JONES.LNA the way the
+  // extraction does: the path is built into the path buffer and passed on.
+  void take(int section) {
+    addendum::free_section_lines(section);
+    ASSERT_TRUE(app::build_path("C:", "\\OTHER\\", "JONES.LNA"));
+    addendum::load_addendum(kLoadSection, section, addendum::path_buffer());
+  }
+  Lines own(int s) const {
+    return {{"own " + std::to_string(s)}, {"line", LINE_PARA_END | LINE_STAR}};
+  }
+};
+
+TEST_F(TakeSection, ChangesOnlyThatSection) {
+  std::vector<Lines> other(9);  // markers everywhere ...
+  other[3] = {{"their site", LINE_HIGHLIGHT}, {"comments", LINE_STAR}};
+  other[5] = {{"not wanted"}};
+  write_file("OTHER/JONES.LNA", addendum_bytes(2, other));
+  take(3);
+  // The last line taken ends its paragraph; no default marks are added.
+  EXPECT_EQ(section_lines(3),
+            (Lines{{"their site", LINE_HIGHLIGHT}, {"comments", LINE_STAR | LINE_PARA_END}}));
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    if (s != 3) {
+      EXPECT_EQ(section_lines(s), own(s)) << s;
+    }
+  }
+  expect_sound_pool();
+}
+
+TEST_F(TakeSection, EmptyInTheOtherFileTakesTheDefaults) {
+  write_file("DEFS/DEFAULTS.LNA", addendum_bytes(2, {{}, {}, one("stock wording", 0)}));
+  write_file("OTHER/JONES.LNA", addendum_bytes(2, std::vector<Lines>(9)));
+  take(2);
+  EXPECT_EQ(section_lines(2), one("stock wording", LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT));
+  EXPECT_EQ(section_lines(1), own(1));
+}
+
+TEST_F(TakeSection, MissingFromAVersionOneFileTakesTheDefaults) {
+  write_file("DEFS/DEFAULTS.LNA",
+             addendum_bytes(2, {{}, {}, {}, {}, {}, {}, {}, one("stock end")}));
+  write_file("OTHER/JONES.LNA",
+             addendum_bytes(1, {one("a"), one("b"), one("c"), one("d"), one("e"), one("f")}));
+  take(7);
+  EXPECT_EQ(section_lines(7), one("stock end", LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT));
+  take(6);
+  EXPECT_EQ(section_lines(6), one("f"));
+  EXPECT_EQ(section_lines(0), own(0));
+}
+
+TEST_F(TakeSection, MissingFileLeavesTheSectionOneEmptyLine) {
+  take(4);
+  EXPECT_EQ(section_lines(4), kOneEmptyLine);
+  EXPECT_EQ(section_lines(5), own(5));
+}
+
+TEST_F(AddendumLoad, PoolRunningOutStopsTheSectionAndLoadsNothingAfterIt) {
+  Lines big;
+  for (int i = 0; i < 399; ++i) big.push_back({"big " + std::to_string(i)});
+  write_file("ADD/SMITH.LNA",
+             addendum_bytes(2, {one("start"), big, {{"after 1"}, {"after 2"}}, one("later")}));
+  load_own();
+  EXPECT_EQ(section_lines(0), one("start"));
+  EXPECT_EQ(section_lines(1), big);
+  for (int s = 2; s < addendum::kSectionCount; ++s) EXPECT_EQ(addendum::section_first(s), -1) << s;
+  EXPECT_EQ(addendum::count_free_lines(), 0);
+}
+
+TEST_F(AddendumLoad, PoolRunningOutMidSectionPutsNoneOfItsRestIntoLaterSections) {
+  // The empty first section takes the (missing) defaults, which leave every
+  // section a stand-in line while the file is still being read.
+  Lines big;
+  for (int i = 0; i < 400; ++i) big.push_back({"big " + std::to_string(i)});
+  write_file("ADD/SMITH.LNA", addendum_bytes(2, {{}, big, one("two")}));
+  load_own();
+  Lines loaded = section_lines(1);
+  ASSERT_FALSE(loaded.empty());
+  ASSERT_LT(loaded.size(), big.size());
+  EXPECT_EQ(loaded, Lines(big.begin(), big.begin() + static_cast<long>(loaded.size())));
+  for (int s = 2; s < addendum::kSectionCount; ++s) EXPECT_EQ(section_lines(s), kOneEmptyLine) << s;
+  expect_sound_pool();
+}
+
+struct DamageCase {
+  const char* name;
+  std::string file;
+  std::vector<Lines> expected;  // sections 0, 1, ... as loaded; later ones one empty line
+};
+
+class DamagedFile : public AddendumLoad, public ::testing::WithParamInterface<DamageCase> {};
+
+const std::string kTooLong = std::string(1, '\x5A') + std::string(90, 'x');  // L = 90
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(
+        // No version byte: the defaults, as for a missing file.
+        DamageCase{"Empty", "", {one("default 0", LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT)}},
+        DamageCase{"VersionOnly", "\x02", {kOneEmptyLine}},
+        DamageCase{"CutInsideARecord",
+                   "\x02" + record(-1, -1, "zero") + record(-1, 7, "one") +
+                       record(6, -1, "cut off").substr(0, 9),
+                   {one("zero", 0), one("one", 0)}},
+        DamageCase{
+            "LengthTooLargeEndsTheRun",
+            "\x02" + record(-1, 1, "a0") + kTooLong + record(0, -1, "a1") + record(-1, -1, "b"),
+            {one("a0", 0), one("a1", 0), one("b", 0)}},
+        DamageCase{
+            "LengthTooSmallEndsTheRun",
+            "\x02" + record(-1, 1, "a0") + std::string("\x03\x01\x02\x03", 4) + record(-1, -1, "b"),
+            {one("a0", 0), one("b", 0)}},
+        DamageCase{"TextTooLongForALine",
+                   "\x02" + record(-1, -1, std::string(79, 'w')) + record(-1, -1, "b"),
+                   {kOneEmptyLine, one("b", 0)}},
+        DamageCase{"LengthByteAtTheEnd", "\x02" + record(-1, -1, "a") + "\x50", {one("a", 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedFile, LoadsWhatIsSoundAndNothingElse) {
+  write_file("DEFS/DEFAULTS.LNA", addendum_bytes(2, {one("default 0")}));
+  write_file("ADD/SMITH.LNA", GetParam().file);
+  load_own();
+  const std::vector<Lines>& expected = GetParam().expected;
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    const Lines& want = s < static_cast<int>(expected.size()) ? expected[s] : kOneEmptyLine;
+    EXPECT_EQ(section_lines(s), want) << "section " << s;
+  }
+  expect_sound_pool();
+}
+
+}  // namespace
+}  // namespace addendum_test
