@@ -54,8 +54,8 @@ void alloc_work_buffers() {
   b.scratch = alloc_zeroed(kScratchBufferSize);
   b.option_text = alloc_zeroed(kOptionTextSize);
   for (char*& flag : b.option_flags) flag = alloc_zeroed(kOptionFlagSize);
+  b.values = true;  // set first, so that a failure part-way still frees what was taken
   form::alloc_values();
-  b.values = true;
   b.columns = platform::screen_memory().columns;
 }
 
