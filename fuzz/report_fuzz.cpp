@@ -1,0 +1,52 @@
+// Fuzz target for the report reader: any bytes as a report file.  The reader
+// must never run past the work buffer or a value buffer, and every value it
+// leaves must fit its field's width.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "addendum/work_buffers.h"
+#include "app/host_block.h"
+#include "form/report_file.h"
+#include "form/screen_tables.h"
+#include "platform/dos_files.h"
+
+namespace {
+
+std::string start() {
+  static std::uint8_t segment[app::kHostSegmentSize];
+  app::fill_default_host_segment(segment);
+  app::host().attach(segment);
+  char templ[] = "/tmp/report_fuzz_XXXXXX";
+  if (mkdtemp(templ) == nullptr) std::abort();
+  platform::dos_map_drive('C', templ);
+  platform::dos_set_current_drive('C');
+  addendum::alloc_work_buffers();
+  return std::string(templ) + "/FUZZ.LND";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string host_file = start();
+  FILE* f = std::fopen(host_file.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+
+  form::report_file_state().reset();
+  int result = form::read_report_file("C:\\FUZZ.LND");
+  for (const form::ValueTable& t : form::value_tables)
+    for (const form::FieldEntry* e = t.fields; !e->is_end(); ++e)
+      if (strnlen(e->value, e->width + 1u) > e->width) std::abort();
+  if (result == 0) {
+    // A file that was read holds the header, the marker and a zero byte for every
+    // value of its version's layout (344 in version 3, the shortest).
+    if (size < form::kReportHeaderSize + 1 + 344) std::abort();
+    if (std::memcmp(data, "LFR:", 5) != 0) std::abort();
+  }
+  return 0;
+}
