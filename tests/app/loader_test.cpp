@@ -1,0 +1,116 @@
+// The loader's settings file and command lines.  The loader's sources are
+// built into menuhost alone, so this test compiles them in.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/host_block.h"
+#include "loader/commands.cpp"
+#include "loader/settings.cpp"
+
+namespace {
+
+using loader::Program;
+
+const std::uint8_t* block(const loader::Settings& s) { return s.segment.data() + app::kHostHeaderSize; }
+std::string text(const loader::Settings& s, std::size_t offset) {
+  return reinterpret_cast<const char*>(block(s) + offset);
+}
+
+TEST(LoaderSettingsTest, DefaultsNameEveryDirectoryOfTheSuite) {
+  loader::Settings s = loader::default_settings();
+  EXPECT_EQ(text(s, app::hb::kDataDrive), "C:");
+  EXPECT_EQ(text(s, app::hb::kDataDir), "\\DATA\\");
+  EXPECT_EQ(text(s, app::hb::kDefaultsDir), "\\DEFAULTS\\");
+  EXPECT_EQ(text(s, app::hb::kLibraryDir), "\\LIBRARY\\");
+  EXPECT_EQ(text(s, app::hb::kDrawingDir), "\\DRAWING\\");
+  EXPECT_EQ(text(s, app::hb::kAddendumDir), "\\ADDENDUM\\");
+  EXPECT_EQ(text(s, app::hb::kModuleDir), "\\PROGRAM\\");
+  EXPECT_EQ(text(s, app::hb::kModuleName), "LANDFORM.EXE");
+  EXPECT_EQ(text(s, app::hb::kPrintName), "PRINTRPT.EXE");
+  EXPECT_EQ(text(s, app::hb::kFormExt), "LND");
+  EXPECT_EQ(block(s)[app::hb::kGrossGuideline], 25);
+  EXPECT_EQ(block(s)[app::hb::kNetGuideline], 15);
+  EXPECT_EQ(block(s)[app::hb::kLineGuideline], 10);
+  EXPECT_EQ(s.drives.at('C'), ".");
+}
+
+TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
+  loader::Settings s = loader::default_settings();
+  std::uint8_t* b = s.segment.data() + app::kHostHeaderSize;
+  b[app::hb::kNetGuideline] = static_cast<std::uint8_t>(-12);
+  b[app::hb::kColourTable + 9] = 0xCF;
+  std::strcpy(reinterpret_cast<char*>(b + app::hb::kZeroTexts + 16), "-0-");
+  s.drives['D'] = "/srv/shared";
+  const std::string written = loader::format_settings(s);
+  loader::Settings back = loader::default_settings();
+  back.segment.assign(back.segment.size(), 0);
+  back.drives.clear();
+  std::vector<std::string> problems;
+  loader::parse_settings(written, back, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  // Bytes of the block that the settings do not name stay zero on both sides
+  // only where the defaults left them zero; compare the named fields.
+  EXPECT_EQ(std::memcmp(block(back) + app::hb::kColourTable, b + app::hb::kColourTable, 16), 0);
+  EXPECT_EQ(std::memcmp(block(back) + app::hb::kQuickEntries, b + app::hb::kQuickEntries, 180), 0);
+  EXPECT_EQ(std::memcmp(block(back) + app::hb::kZeroTexts, b + app::hb::kZeroTexts, 64), 0);
+  EXPECT_EQ(std::memcmp(block(back), b, app::hb::kAddendumDir + app::hb::kDirSize), 0);
+  EXPECT_EQ(std::memcmp(block(back) + app::hb::kModuleDrive, b + app::hb::kModuleDrive, 1511 - 924), 0);
+  EXPECT_EQ(back.drives, s.drives);
+  EXPECT_EQ(back.current, s.current);
+  EXPECT_NE(written.find("colour.9  = CF   # messages and errors"), std::string::npos);
+}
+
+TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
+  loader::Settings s = loader::default_settings();
+  std::vector<std::string> problems;
+  loader::parse_settings(
+      "# comment\n"
+      "gross_guideline = 200\n"
+      "carry_mode = two\n"
+      "colour.3 = XZ\n"
+      "form_ext = LONGER\n"
+      "no_such_key = 1\n"
+      "just words\n"
+      "data_dir = \\REPORTS\n"
+      "net_guideline = -20\n"
+      "drive.Q = shared\n",
+      s, problems);
+  ASSERT_EQ(problems.size(), 6u);
+  EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u);
+  EXPECT_EQ(block(s)[app::hb::kGrossGuideline], 25);
+  EXPECT_EQ(block(s)[app::hb::kCarryMode], 1);
+  EXPECT_EQ(text(s, app::hb::kFormExt), "LND");
+  EXPECT_EQ(text(s, app::hb::kDataDir), "\\REPORTS\\");  // the trailing backslash is added
+  EXPECT_EQ(static_cast<std::int8_t>(block(s)[app::hb::kNetGuideline]), -20);
+  EXPECT_EQ(s.drives.at('Q'), "shared");
+  EXPECT_EQ(loader::drive_host_dir("/ws", "shared"), "/ws/shared");
+  EXPECT_EQ(loader::drive_host_dir("/ws", "."), "/ws");
+  EXPECT_EQ(loader::drive_host_dir("/ws", "/srv/x"), "/srv/x");
+}
+
+TEST(LoaderCommandsTest, SplitsWithoutAShellAndTellsThePrograms) {
+  EXPECT_EQ(loader::split_command("  C:\\PROGRAM\\LANDFORM.EXE  SMITH.LND\tcreate "),
+            (std::vector<std::string>{"C:\\PROGRAM\\LANDFORM.EXE", "SMITH.LND", "create"}));
+  EXPECT_EQ(loader::split_command("a;rm -rf x"), (std::vector<std::string>{"a;rm", "-rf", "x"}));
+  struct Case {
+    const char* command;
+    Program kind;
+  } cases[] = {
+      {"C:\\PROGRAM\\LANDFORM.EXE SMITH.LND", Program::kModule},
+      {"c:\\program\\landform.exe SMITH.LND", Program::kModule},
+      {"PICKER.EXE", Program::kFileSelector},
+      {"frontdsk.exe", Program::kFileSelector},
+      {"C:\\PROGRAM\\PRINTRPT.EXE SMITH.LND", Program::kPrint},
+      {"C:\\PROGRAM\\DATASVC.EXE SMITH.LND C", Program::kDataService},
+      {"C:\\PROGRAM\\PLANPAD.EXE SMITH.LNP", Program::kDrawing},
+      {"OTHER.EXE", Program::kOther},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(loader::classify(c.command, "LANDFORM.EXE", "PRINTRPT.EXE"), c.kind) << c.command;
+  }
+  EXPECT_EQ(loader::missing_program_note(Program::kFileSelector, "PICKER.EXE"),
+            "PICKER.EXE: the file selector is not part of this installation; command line: PICKER.EXE");
+}
+
+}  // namespace
