@@ -2,8 +2,9 @@
 // entries of screen U.
 #include "form/custom_page.h"
 
-#include <cstring>
 #include <strings.h>
+
+#include <cstring>
 
 #include "console/number_text.h"
 #include "form/report_stream.h"
@@ -21,7 +22,8 @@ int type_of_kind(const char* item, std::size_t len) {
     const char* word;
     int type;
   };
-  static const Kind kinds[] = {{"HOT_BOX", FIELD_CHAR}, {"NUMBER", FIELD_NUMBER}, {"RIGHTTEXT", FIELD_RTEXT}};
+  static const Kind kinds[] = {
+      {"HOT_BOX", FIELD_CHAR}, {"NUMBER", FIELD_NUMBER}, {"RIGHTTEXT", FIELD_RTEXT}};
   for (const Kind& k : kinds)
     if (std::strlen(k.word) == len && strncasecmp(item, k.word, len) == 0) return k.type;
   return FIELD_TEXT;
@@ -97,11 +99,13 @@ void apply_custom_definition(const CustomDefinition& def, FieldEntry& entry, cha
   // Widths of 1 up to the table's width are taken; others leave it.
   if (def.has_width && def.width < entry.width && def.width >= 1.0)
     entry.width = static_cast<std::uint16_t>(def.width);
-  if (def.decimals != 0) entry.format = static_cast<std::uint8_t>(entry.format | (def.decimals << 4));
+  if (def.decimals != 0)
+    entry.format = static_cast<std::uint8_t>(entry.format | (def.decimals << 4));
 }
 
 void load_custom_page() {
-  const char* name = platform::dos_exists(kCustomPageFile) ? kCustomPageFile : kCustomPageFallbackFile;
+  const char* name =
+      platform::dos_exists(kCustomPageFile) ? kCustomPageFile : kCustomPageFallbackFile;
   int handle = platform::dos_open(name, platform::kOpenRead);
   if (handle < 0) return;
   char buffer[512];
@@ -111,6 +115,7 @@ void load_custom_page() {
     apply_custom_definition(parse_custom_line(line), custom_fields[n], custom_label_text[n]);
   }
   platform::dos_close(handle);
+  console::clear_number_style();  // the width and decimals items leave no number style behind
 }
 
 }  // namespace form

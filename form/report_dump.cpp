@@ -27,14 +27,22 @@ std::string code_of(int row, int index) {
 
 const char* failure_text(ReadFailure f) {
   switch (f) {
-    case ReadFailure::cannot_open: return "cannot be opened";
-    case ReadFailure::short_header: return "is too short for a report header";
-    case ReadFailure::form_code: return "is not a Land Appraisal Report file (no \"LFR:\" form code)";
-    case ReadFailure::version: return "has a report version that cannot be read";
-    case ReadFailure::marker: return "is damaged (no 0x1A after the header)";
-    case ReadFailure::cut_short: return "is damaged (values cut short)";
-    case ReadFailure::no_buffer: return "cannot be read (no work buffer)";
-    case ReadFailure::none: break;
+    case ReadFailure::cannot_open:
+      return "cannot be opened";
+    case ReadFailure::short_header:
+      return "is too short for a report header";
+    case ReadFailure::form_code:
+      return "is not a Land Appraisal Report file (no \"LFR:\" form code)";
+    case ReadFailure::version:
+      return "has a report version that cannot be read";
+    case ReadFailure::marker:
+      return "is damaged (no 0x1A after the header)";
+    case ReadFailure::cut_short:
+      return "is damaged (values cut short)";
+    case ReadFailure::no_buffer:
+      return "cannot be read (no work buffer)";
+    case ReadFailure::none:
+      break;
   }
   return "cannot be read";
 }
@@ -50,7 +58,8 @@ std::string page_text(std::uint8_t page) {
 
 std::string cp437_text(const char* text) {
   std::string out;
-  for (const char* p = text; *p != 0; ++p) out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+  for (const char* p = text; *p != 0; ++p)
+    out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
   return out;
 }
 
@@ -58,11 +67,20 @@ std::string escaped_value(const char* text) {
   std::string out;
   for (const char* p = text; *p != 0; ++p) {
     switch (*p) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
     }
   }
   return out;
@@ -72,12 +90,23 @@ std::string json_string(const char* text) {
   std::string out;
   for (const char* p = text; *p != 0; ++p) {
     switch (*p) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
     }
   }
   return out;
@@ -90,19 +119,21 @@ void print_fields(std::ostream& out) {
     for (int i = 0; !fields[i].is_end(); ++i) {
       const FieldEntry& f = fields[i];
       out << code_of(row, i) << '\t' << value_tables[t].name << '\t' << int{f.label_row} << '\t'
-          << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t' << int{f.row}
-          << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t' << f.colour() << '\t'
-          << f.decimals() << '\t' << f.number_class() << '\t' << int{f.layout} << '\n';
+          << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t'
+          << int{f.row} << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t'
+          << f.colour() << '\t' << f.decimals() << '\t' << f.number_class() << '\t' << int{f.layout}
+          << '\n';
     }
   }
 }
 
-int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format, std::ostream& out,
-                 std::ostream& err) {
+int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format,
+                 std::ostream& out, std::ostream& err) {
   ReportFileState& st = report_file_state();
   if (read_report_file(dos_path) != 0) {
     err << "landreport: " << shown_name << ' ' << failure_text(st.read_failure);
-    if (st.read_failure == ReadFailure::version) err << " (version " << st.loaded_header.version() << ")";
+    if (st.read_failure == ReadFailure::version)
+      err << " (version " << st.loaded_header.version() << ")";
     err << '\n';
     return 1;
   }
@@ -120,9 +151,9 @@ int print_report(const char* dos_path, const std::string& shown_name, DumpFormat
     out << "# version " << h.version() << "\tposition " << page << ' ' << subscreen << ' ' << field
         << "\tcheck byte " << check << '\n';
   } else {
-    out << "{\n  \"#\": {\"version\": " << h.version() << ", \"page\": \"" << page << "\", \"subscreen\": "
-        << subscreen << ", \"field\": " << field << ", \"check_byte\": \"" << (check_ok ? "ok" : "bad")
-        << "\"}";
+    out << "{\n  \"#\": {\"version\": " << h.version() << ", \"page\": \"" << page
+        << "\", \"subscreen\": " << subscreen << ", \"field\": " << field << ", \"check_byte\": \""
+        << (check_ok ? "ok" : "bad") << "\"}";
   }
   for (int t = 0; t < kValueTableCount; ++t) {
     int row = first_row_of_table(t);

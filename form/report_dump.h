@@ -24,7 +24,7 @@ enum class DumpFormat { lines, json };
 // Reads the report at dos_path with the module's reader and prints its
 // values; the header (version, position, check-byte verdict) comes first.
 // Returns 0, or 1 with a message on err when the file is not a usable report.
-int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format, std::ostream& out,
-                 std::ostream& err);
+int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace form

@@ -16,11 +16,7 @@
 namespace form {
 
 const UpgradeRow report_upgrade_table[] = {
-    {3, 286, 1},
-    {3, 287, 1},
-    {3, 344, 257},
-    {4, 603, 20},
-    {0, 0, 0},
+    {3, 286, 1}, {3, 287, 1}, {3, 344, 257}, {4, 603, 20}, {0, 0, 0},
 };
 
 ReportFileState& report_file_state() {

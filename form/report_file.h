@@ -60,7 +60,16 @@ struct SaveFaults {
 };
 
 // Why the last read_report_file failed (for tools that explain it).
-enum class ReadFailure { none, cannot_open, short_header, form_code, version, marker, cut_short, no_buffer };
+enum class ReadFailure {
+  none,
+  cannot_open,
+  short_header,
+  form_code,
+  version,
+  marker,
+  cut_short,
+  no_buffer
+};
 
 struct ReportFileState {
   ReportHeader loaded_header;  // as last read; the carried fields come from here

@@ -29,7 +29,8 @@ ReportHeader header_to_write() {
   h.bytes[rh::kPage] = static_cast<std::uint8_t>(ms.current_page);
   h.bytes[rh::kSubscreen] = static_cast<std::uint8_t>(ms.current_subscreen);
   h.bytes[rh::kField] = static_cast<std::uint8_t>(ms.current_field);
-  std::memcpy(h.bytes + rh::kCarried, st.loaded_header.bytes + rh::kCarried, rh::kCarriedEnd - rh::kCarried);
+  std::memcpy(h.bytes + rh::kCarried, st.loaded_header.bytes + rh::kCarried,
+              rh::kCarriedEnd - rh::kCarried);
   h.bytes[rh::kCheckByte] = 0;
   return h;
 }
@@ -47,7 +48,8 @@ bool write_report_bytes(int handle) {
     for (const FieldEntry* f = table.fields; !f->is_end(); ++f) {
       std::size_t len = f->value != nullptr ? strnlen(f->value, f->width) : 0;
       for (std::size_t i = 0; i < len; ++i)
-        sum = static_cast<std::uint8_t>(sum + check_contribution(static_cast<std::uint8_t>(f->value[i])));
+        sum = static_cast<std::uint8_t>(sum +
+                                        check_contribution(static_cast<std::uint8_t>(f->value[i])));
       out.put(f->value, len);
       out.put(std::uint8_t{0});
     }
@@ -55,7 +57,8 @@ bool write_report_bytes(int handle) {
   st.running_sum = sum;
   if (!out.flush()) return false;
   std::uint8_t check = check_byte_of(sum);
-  if (platform::dos_seek(handle, static_cast<long>(rh::kCheckByte), 0) != static_cast<long>(rh::kCheckByte))
+  if (platform::dos_seek(handle, static_cast<long>(rh::kCheckByte), 0) !=
+      static_cast<long>(rh::kCheckByte))
     return false;
   if (platform::dos_write(handle, &check, 1) != 1) return false;
   return !st.faults.fail_commit && platform::dos_commit(handle) == 0;
@@ -77,7 +80,8 @@ int write_report(const char* path) {
   if (!temporary_report_path(path, temp, sizeof temp)) return 1;
   // A read-only report is not replaced, as creating over it would be refused.
   int attributes = platform::dos_get_attributes(path);
-  if (attributes >= 0 && (attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) != 0) return 1;
+  if (attributes >= 0 && (attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) != 0)
+    return 1;
   const SaveFaults& faults = report_file_state().faults;
   int handle = faults.fail_create ? -1 : platform::dos_create(temp);
   if (handle < 0) return 1;
@@ -103,7 +107,8 @@ bool enough_space(const char* path) {
 bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
   std::size_t len = std::strlen(path);
   std::size_t name = len;
-  while (name > 0 && path[name - 1] != '\\' && path[name - 1] != '/' && path[name - 1] != ':') --name;
+  while (name > 0 && path[name - 1] != '\\' && path[name - 1] != '/' && path[name - 1] != ':')
+    --name;
   const char* dot = std::strchr(path + name, '.');
   bool has_extension = dot != nullptr && dot[1] != 0;
   // Backup, addendum, library and drawing files end in 'K', 'A', 'D' and 'P';

@@ -24,7 +24,8 @@ class StreamBuffer {
 
 class ByteReader {
  public:
-  ByteReader(int handle, char* buffer, std::size_t size) : handle_(handle), buf_(buffer), cap_(size) {}
+  ByteReader(int handle, char* buffer, std::size_t size)
+      : handle_(handle), buf_(buffer), cap_(size) {}
   // The next byte (0-255), or -1 at the end of the file or on a read error.
   int get();
 

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   }
   if ((command == "dump" || command == "json") && argc == 3) {
     start_module(segment);
-    return show_report(argv[2], command == "dump" ? form::DumpFormat::lines : form::DumpFormat::json);
+    return show_report(argv[2],
+                       command == "dump" ? form::DumpFormat::lines : form::DumpFormat::json);
   }
   return usage();
 }

@@ -39,7 +39,8 @@ TEST(CustomLine, Rules) {
       {"\"Negative width\",-5,NUMBER", "Negative width", form::FIELD_NUMBER, 50, 0},
       {"\"Fifty\",50", "Fifty", form::FIELD_TEXT, 50, 0},
       {"\"No closing quote", "No closing quote", form::FIELD_TEXT, 50, 0},
-      {"\"A label that is far longer than twenty-five\",5", "A label that is far longe", form::FIELD_TEXT, 5, 0},
+      {"\"A label that is far longer than twenty-five\",5", "A label that is far longe",
+       form::FIELD_TEXT, 5, 0},
       {"\"Trailing\",7,NUMBER,2 \t \r\n", "Trailing", form::FIELD_NUMBER, 7, 2},
       {"\"Kind then blanks\",7,NUMBER   ", "Kind then blanks", form::FIELD_NUMBER, 7, 0},
       {"\"\",3", "", form::FIELD_TEXT, 3, 0},
@@ -134,7 +135,8 @@ TEST_F(CustomPage, LinesMapToEntriesInOrder) {
 
 TEST_F(CustomPage, OnlyTwentyLinesAreRead) {
   std::string text;
-  for (int i = 0; i < 25; ++i) text += "\"Line " + std::to_string(i + 1) + "\"," + std::to_string(i + 1) + "\r\n";
+  for (int i = 0; i < 25; ++i)
+    text += "\"Line " + std::to_string(i + 1) + "\"," + std::to_string(i + 1) + "\r\n";
   write_file("LAND.FRM", text);
   form::load_custom_page();
   for (int n = 0; n < form::kCustomFieldCount; ++n) {

@@ -39,7 +39,8 @@ TEST_F(ReportDump, FieldsListsAll623InValueTableOrder) {
   EXPECT_EQ(lines[346].substr(0, 10), "O-1-1\tO-Q\t");
   EXPECT_EQ(lines[448].substr(0, 6), "R-6-1\t");
   EXPECT_EQ(lines[622].substr(0, 6), "U-1-20");
-  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 12) << line;
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 12) << line;
 }
 
 TEST_F(ReportDump, FieldsShowTheCustomPageAndCp437Labels) {
@@ -91,7 +92,9 @@ TEST_F(ReportDump, JsonObjectKeyedByFieldCode) {
   std::vector<std::string> lines = lines_of(out_.str());
   ASSERT_EQ(lines.size(), 626u);
   EXPECT_EQ(lines[0], "{");
-  EXPECT_EQ(lines[1], "  \"#\": {\"version\": 5, \"page\": \"A\", \"subscreen\": 0, \"field\": 3, \"check_byte\": \"ok\"},");
+  EXPECT_EQ(lines[1],
+            "  \"#\": {\"version\": 5, \"page\": \"A\", \"subscreen\": 0, \"field\": 3, "
+            "\"check_byte\": \"ok\"},");
   EXPECT_EQ(lines[2], "  \"A-1-1\": \"say \\\"hi\\\"\\t\\\\\",");
   EXPECT_EQ(lines[624], "  \"U-1-20\": \"\u2591\"");
   EXPECT_EQ(lines[625], "}");
@@ -106,7 +109,8 @@ TEST_F(ReportDump, NonReportsGiveErrors) {
       {"TEXT.TXT", "hello, world\n", "is too short for a report header"},
       {"OTHER.DAT", std::string(200, 'z'), "is not a Land Appraisal Report file"},
       {"V2.LND", report_bytes(2, std::vector<std::string>(623)), "cannot be read (version 2)"},
-      {"CUT.LND", report_bytes(5, std::vector<std::string>(623, "c")).substr(0, 900), "values cut short"},
+      {"CUT.LND", report_bytes(5, std::vector<std::string>(623, "c")).substr(0, 900),
+       "values cut short"},
       {"NOMARK.LND", report_bytes(5, {}).substr(0, 128) + "X", "no 0x1A"},
   };
   for (const Case& c : cases) {

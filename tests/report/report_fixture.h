@@ -41,8 +41,9 @@ inline std::uint8_t check_sum(const std::vector<std::string>& values) {
 }
 
 // A report file of the given version holding exactly these values.
-inline std::string report_bytes(int version, const std::vector<std::string>& values, bool good_check = true,
-                                int page = 'A', int subscreen = 0, int field = -1) {
+inline std::string report_bytes(int version, const std::vector<std::string>& values,
+                                bool good_check = true, int page = 'A', int subscreen = 0,
+                                int field = -1) {
   std::string h(128, '\0');
   h.replace(0, 4, "LFR:");
   h[6] = static_cast<char>(version);

@@ -22,7 +22,9 @@ TEST_F(ReportLoad, RoundTripKeepsValuesPositionAndLastDocuments) {
   form::report_file_state().last_documents[form::LAST_DOC_J_1_5] = 2;
   form::report_file_state().last_documents[form::LAST_DOC_J_1_7] = 65535;
   ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
-  EXPECT_EQ(read_file("SMITH.LND"), report_bytes(5, values, true, 'C', 1, 7).replace(12, 6, std::string("\x01\x02\x02\x00\xFF\xFF", 6)));
+  EXPECT_EQ(read_file("SMITH.LND"),
+            report_bytes(5, values, true, 'C', 1, 7)
+                .replace(12, 6, std::string("\x01\x02\x02\x00\xFF\xFF", 6)));
 
   form::clear_all_values();
   form::report_file_state().reset();
@@ -57,7 +59,8 @@ TEST_F(ReportLoad, CheckByteSumsRemaindersBySignedEighth) {
   struct Case {
     std::string value;
     int check;
-  } cases[] = {{"abc", 6}, {"\xFF", 0}, {"\x88", 0}, {"\x8F\x8F", 254}, {"\xFF\x01", 0}, {"\xF9", 249}};
+  } cases[] = {{"abc", 6},        {"\xFF", 0},     {"\x88", 0},
+               {"\x8F\x8F", 254}, {"\xFF\x01", 0}, {"\xF9", 249}};
   for (const Case& c : cases) {
     form::clear_all_values();
     std::strcpy(form::value_tables[0].fields[0].value, c.value.c_str());
@@ -86,10 +89,11 @@ TEST_F(ReportLoad, PositionRestoredOnlyForPagesAToJWithGoodCheckByte) {
     bool resumed;
     int want_subscreen, want_field;
   } cases[] = {
-      {'A', 0, 10, true, true, 0, 10},  {'J', 0, -1, true, true, 0, -1},  {'B', 2, 0, true, true, 2, 0},
-      {'O', 0, 3, true, false, 0, -1},  {'K', 0, 3, true, false, 0, -1},  {'C', 1, 4, false, false, 0, -1},
-      {0, 0, 0, true, false, 0, -1},    {'a', 0, 0, true, false, 0, -1},  {'B', 7, 3, true, true, 0, -1},
-      {'A', 0, 120, true, true, 0, -1},
+      {'A', 0, 10, true, true, 0, 10}, {'J', 0, -1, true, true, 0, -1},
+      {'B', 2, 0, true, true, 2, 0},   {'O', 0, 3, true, false, 0, -1},
+      {'K', 0, 3, true, false, 0, -1}, {'C', 1, 4, false, false, 0, -1},
+      {0, 0, 0, true, false, 0, -1},   {'a', 0, 0, true, false, 0, -1},
+      {'B', 7, 3, true, true, 0, -1},  {'A', 0, 120, true, true, 0, -1},
   };
   std::vector<std::string> values(623);
   values[5] = "x";
@@ -97,7 +101,8 @@ TEST_F(ReportLoad, PositionRestoredOnlyForPagesAToJWithGoodCheckByte) {
     app::state().reset();
     write_file("POS.LND", report_bytes(5, values, c.good_check, c.page, c.subscreen, c.field));
     ASSERT_EQ(load_report("C:\\POS.LND"), 1);
-    SCOPED_TRACE(testing::Message() << "page " << c.page << " sub " << c.subscreen << " field " << c.field);
+    SCOPED_TRACE(testing::Message()
+                 << "page " << c.page << " sub " << c.subscreen << " field " << c.field);
     EXPECT_EQ(app::state().resume_flag, c.resumed);
     if (c.resumed) {
       EXPECT_EQ(app::state().resume_page, c.page);
@@ -135,12 +140,15 @@ TEST_F(ReportLoad, CarriedHeaderBytesSurviveASave) {
 TEST_F(ReportLoad, Version4FileLoadsWithCustomPageEmpty) {
   std::vector<std::string> v4;
   std::vector<form::FieldEntry*> fields = all_fields();
-  for (int i = 0; i < 603; ++i) v4.push_back(sample_value(i, fields[static_cast<std::size_t>(i)]->width));
+  for (int i = 0; i < 603; ++i)
+    v4.push_back(sample_value(i, fields[static_cast<std::size_t>(i)]->width));
   write_file("OLD4.LND", report_bytes(4, v4));
   fill_values();  // whatever was there before must go
   ASSERT_EQ(load_report("C:\\OLD4.LND"), 1);
   std::vector<std::string> got = current_values();
-  for (int i = 0; i < 623; ++i) EXPECT_EQ(got[static_cast<std::size_t>(i)], i < 603 ? v4[static_cast<std::size_t>(i)] : "") << i;
+  for (int i = 0; i < 623; ++i)
+    EXPECT_EQ(got[static_cast<std::size_t>(i)], i < 603 ? v4[static_cast<std::size_t>(i)] : "")
+        << i;
 
   ASSERT_EQ(save_report("C:\\OLD4.LND"), 0);
   std::string saved = read_file("OLD4.LND");
@@ -153,11 +161,13 @@ TEST_F(ReportLoad, Version4FileLoadsWithCustomPageEmpty) {
 TEST_F(ReportLoad, Version3FileLoadsWithNewFieldsEmpty) {
   std::vector<form::FieldEntry*> fields = all_fields();
   std::vector<bool> missing(623, false);
-  for (int p : {286, 288}) missing[static_cast<std::size_t>(p)] = true;  // J-1-6, J-1-8
+  for (int p : {286, 288}) missing[static_cast<std::size_t>(p)] = true;         // J-1-6, J-1-8
   for (int p = 346; p < 623; ++p) missing[static_cast<std::size_t>(p)] = true;  // O-Q, R, S, T, U
   std::vector<std::string> in_file, expected;
   for (int i = 0; i < 623; ++i) {
-    std::string v = missing[static_cast<std::size_t>(i)] ? "" : sample_value(i, fields[static_cast<std::size_t>(i)]->width);
+    std::string v = missing[static_cast<std::size_t>(i)]
+                        ? ""
+                        : sample_value(i, fields[static_cast<std::size_t>(i)]->width);
     if (!missing[static_cast<std::size_t>(i)]) in_file.push_back(v);
     expected.push_back(v);
   }
@@ -200,23 +210,25 @@ TEST_F(ReportLoad, DamagedFilesAreNewReports) {
   struct Case {
     const char* name;
     std::string bytes;
+    form::ReadFailure failure;
   } cases[] = {
-      {"empty file", ""},
-      {"short header", good.substr(0, 100)},
-      {"header only", good.substr(0, 128)},
-      {"no 0x1A", no_marker},
-      {"wrong form code", wrong_code},
-      {"form code not terminated", code_not_ended},
-      {"values cut short", good.substr(0, good.size() - 3)},
-      {"last zero missing", good.substr(0, good.size() - 1)},
-      {"one huge value without zero", huge},
-      {"huge value then too few", huge_then_cut},
+      {"empty file", "", form::ReadFailure::short_header},
+      {"short header", good.substr(0, 100), form::ReadFailure::short_header},
+      {"header only", good.substr(0, 128), form::ReadFailure::marker},
+      {"no 0x1A", no_marker, form::ReadFailure::marker},
+      {"wrong form code", wrong_code, form::ReadFailure::form_code},
+      {"form code not terminated", code_not_ended, form::ReadFailure::form_code},
+      {"values cut short", good.substr(0, good.size() - 3), form::ReadFailure::cut_short},
+      {"last zero missing", good.substr(0, good.size() - 1), form::ReadFailure::cut_short},
+      {"one huge value without zero", huge, form::ReadFailure::cut_short},
+      {"huge value then too few", huge_then_cut, form::ReadFailure::cut_short},
   };
   for (const Case& c : cases) {
     write_file("DMG.LND", c.bytes);
     fill_values();
     app::state().reset();
     EXPECT_EQ(load_report("C:\\DMG.LND"), 0) << c.name;
+    EXPECT_EQ(form::report_file_state().read_failure, c.failure) << c.name;
     EXPECT_EQ(current_values(), std::vector<std::string>(623)) << c.name;
     EXPECT_FALSE(app::state().resume_flag) << c.name;
     const form::ReportHeader& h = form::report_file_state().loaded_header;

@@ -36,7 +36,8 @@ TEST_F(ReportSave, FailedSaveKeepsOldReportAndLeavesNoTemporaryFile) {
       {"disk full in the header", {.fail_write_at = 40}},
       {"disk full in the values", {.fail_write_at = 600}},
       {"disk full after the first buffer", {.fail_write_at = 6000}},
-      {"disk full at the last byte", {.fail_write_at = static_cast<long>(form::value_bytes_needed()) - 1}},
+      {"disk full at the last byte",
+       {.fail_write_at = static_cast<long>(form::value_bytes_needed()) - 1}},
       {"flush to disk fails", {.fail_commit = true}},
       {"rename fails", {.fail_rename = true}},
   };
@@ -60,7 +61,8 @@ TEST_F(ReportSave, SuccessfulSaveReplacesReportAndLeavesNoTemporaryFile) {
 TEST_F(ReportSave, NewReportAndLowerCaseHostName) {
   write_file("jones.lnd", "not a report");
   ASSERT_EQ(save_report("C:\\JONES.LND"), 0);
-  EXPECT_EQ(files(), std::vector<std::string>{"jones.lnd"});  // the existing file is replaced in place
+  EXPECT_EQ(files(),
+            std::vector<std::string>{"jones.lnd"});  // the existing file is replaced in place
   EXPECT_EQ(read_file("jones.lnd").size(), 752u);
   ASSERT_EQ(save_report("C:\\BROWN.LND"), 0);
   EXPECT_EQ(read_file("BROWN.LND").size(), 752u);

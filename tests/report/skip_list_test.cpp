@@ -1,11 +1,12 @@
 // Skip lists built from the report's and the addendum's upgrade tables.
+#include "form/skip_list.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "form/report_file.h"
-#include "form/skip_list.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST(SkipList, PairsInCurrentLayout) {
       {"addendum v1", kAddendumTable, 1, 2, {{0, 1}, {7, 2}}},
       {"addendum v2 is current", kAddendumTable, 2, 2, {}},
   };
-  for (const SkipCase& c : cases) EXPECT_EQ(build(c.version, c.current, c.table), c.expected) << c.name;
+  for (const SkipCase& c : cases)
+    EXPECT_EQ(build(c.version, c.current, c.table), c.expected) << c.name;
 }
 
 TEST(SkipList, RowsOfLaterVersionsOnlyWhenBelowCurrent) {
