@@ -3,8 +3,14 @@
 // stand in as noted; each becomes a one-line call when it arrives.
 #include "app/module_services.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
+#include "app/host_block.h"
 #include "app/interim_menu.h"
 #include "form/custom_page.h"
 #include "form/report_file.h"
@@ -12,8 +18,20 @@
 
 namespace app::services {
 
-// Not in the tree yet: the host segment file mapping.
-std::uint8_t* map_segment_file(const char* /*path*/) { return nullptr; }
+// The platform's host segment file service is not in the tree yet; until it
+// is, the file is mapped here: shared, read and write, the whole segment.
+std::uint8_t* map_segment_file(const char* path) {
+  int fd = open(path, O_RDWR);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  void* p = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_size >= static_cast<off_t>(kHostSegmentSize)) {
+    p = mmap(nullptr, kHostSegmentSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  }
+  close(fd);
+  return p == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(p);
+}
 
 void load_custom_page() { form::load_custom_page(); }
 int load_report(const char* path) { return form::load_report(path); }

@@ -1,0 +1,56 @@
+# Shared helpers of the end-to-end scripts: a tmux server of the script's own
+# (tmux -L NAME), an 80x25 window running a program, screen captures and waits.
+# Each script sets E2E_SOCKET before using them.
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+# Starts a command in a detached 80x25 session "main"; its exit code is
+# written to $E2E_DIR/exit_code when it ends.
+e2e_start() {
+  e2e_tmux new-session -d -s main -x 80 -y 25 \
+    "env TERM=xterm-256color $*; echo \$? > '$E2E_DIR/exit_code'; sleep 30"
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t main; }
+
+# Waits until the screen shows the text (grep -F); fails after $2 seconds.
+e2e_wait_for() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for: $text" >&2
+  e2e_screen >&2
+  return 1
+}
+
+# Waits for the program started by e2e_start to end; prints its exit code.
+e2e_wait_exit() {
+  local limit="${1:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if [ -s "$E2E_DIR/exit_code" ]; then cat "$E2E_DIR/exit_code"; return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for the program to end" >&2
+  e2e_screen >&2
+  return 1
+}
+
+e2e_keys() { e2e_tmux send-keys -t main "$@"; }
+
+# A zero-terminated text of the host segment file at a byte offset.
+e2e_segment_text() {
+  local file="$1" offset="$2" size="${3:-126}"
+  dd if="$file" bs=1 skip="$offset" count="$size" 2>/dev/null | tr '\0' '\n' | head -n 1
+}
+
+e2e_setup() {
+  E2E_DIR="$(mktemp -d)"
+  trap 'e2e_tmux kill-server 2>/dev/null; rm -rf "$E2E_DIR"' EXIT
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
