@@ -18,6 +18,10 @@ check() {  # description, then the test command
 check "fields prints 623 lines" test "$("$tool" fields | wc -l)" -eq 623
 check "fields lines have 13 columns" test "$("$tool" fields | awk -F'\t' 'NF != 13' | wc -l)" -eq 0
 
+printf '"Lot Size",12,NUMBER,2\r\n' >LAND.FRM
+check "fields apply the custom page" test "$("$tool" fields | grep '^U-1-1	' | cut -f5,8,9,11)" = "Lot Size	12	5	2"
+rm LAND.FRM
+
 # An all-empty report: the header, the marker and 623 zero bytes.
 { printf 'LFR:\0\0\5'; head -c 121 /dev/zero; printf '\032'; head -c 623 /dev/zero; } >EMPTY.LND
 check "empty report is 752 bytes" test "$(stat -c %s EMPTY.LND)" -eq 752
