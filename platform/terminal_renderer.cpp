@@ -2,6 +2,7 @@
 #include "platform/terminal_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -59,6 +60,7 @@ void ScreenRenderer::render_too_small(std::string& out) {
   too_small_shown_ = true;
   valid_ = false;
   cursor_ = CursorState{};
+  shape_known_ = false;
 }
 
 void ScreenRenderer::render_cells(const ScreenMemory& screen, std::string& out) {
@@ -66,10 +68,14 @@ void ScreenRenderer::render_cells(const ScreenMemory& screen, std::string& out) 
   bool hid_cursor = false;
   if (full) {
     out += "\x1b[0m\x1b[2J";
+    shape_known_ = false;
   }
   int pen_row = -1, pen_col = -1;  // where the terminal will write next; -1 unknown
   int pen_attr = -1;               // the attribute the terminal writes with; -1 unknown
+  constexpr std::size_t kRowBytes = kScreenCols * 2;
   for (int row = 0; row < kScreenRows; ++row) {
+    const std::size_t row_at = static_cast<std::size_t>(row) * kRowBytes;
+    if (!full && std::memcmp(&shown_[row_at], &screen.cells[row_at], kRowBytes) == 0) continue;
     for (int col = 0; col < kScreenCols; ++col) {
       const std::size_t at = static_cast<std::size_t>(row * kScreenCols + col) * 2;
       const std::uint8_t ch = screen.cells[at];
@@ -121,7 +127,9 @@ void ScreenRenderer::render_cursor(const ScreenMemory& screen, std::string& out)
   }
   if (want == cursor_) return;
   if (want.row != cursor_.row || want.col != cursor_.col) append_move(out, want.row, want.col);
-  if (want.block != cursor_.block || !cursor_.visible) out += want.block ? "\x1b[2 q" : "\x1b[4 q";
+  if (want.block != shape_block_ || !shape_known_) out += want.block ? "\x1b[2 q" : "\x1b[4 q";
+  shape_known_ = true;
+  shape_block_ = want.block;
   if (!cursor_.visible) out += "\x1b[?25h";
   cursor_ = want;
 }

@@ -45,6 +45,8 @@ class ScreenRenderer {
   bool too_small_shown_ = false;
   ColourDepth depth_ = ColourDepth::kSixteen;
   CursorState cursor_;
+  bool shape_known_ = false;  // the cursor shape last sent
+  bool shape_block_ = false;
 };
 
 }  // namespace platform
