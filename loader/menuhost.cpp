@@ -173,6 +173,12 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       std::string name = ask_report_name();
       if (name.empty()) return 0;
       queue.push_front(module_command(s, name, ""));
+    } else if (!queue.empty() && !queue.front().empty()) {
+      // Give the user time to read the note before the module takes the screen.
+      std::printf("Press Enter to continue: ");
+      std::fflush(stdout);
+      std::string ignored;
+      if (!std::getline(std::cin, ignored)) std::printf("\n");
     }
   }
   return 0;
