@@ -106,6 +106,8 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
     setenv(app::kOffsetVariable, "0", 1);
     setenv(app::kDrivesVariable, app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
     setenv(app::kCurrentVariable, s.settings.current.c_str(), 1);
+    // Screen printouts without a printer go to the workspace.
+    setenv("LANDFORM_PRINT_FILE", (s.workspace + "/PRINTSCR.TXT").c_str(), 0);
     execv(program.c_str(), argv.data());
     std::fprintf(stderr, "menuhost: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     _exit(127);
