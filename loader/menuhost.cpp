@@ -201,7 +201,9 @@ int menuhost_main(int argc, char** argv) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--workspace" && i + 1 < argc) {
+    if (arg == "--") {
+      continue;  // the run script puts menuhost's options after "--"
+    } else if (arg == "--workspace" && i + 1 < argc) {
       s.workspace = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
