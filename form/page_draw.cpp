@@ -1,0 +1,216 @@
+// A whole screen of the form drawn from its tables: clearing, frame, extras, header line,
+// labels, fields, and the grid heading put back to its resting colour afterwards.
+#include "form/page_draw.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/module_state.h"
+#include "console/screen.h"
+#include "form/page_draw_text.h"
+#include "form/screen_tables.h"
+#include "platform/screen_memory.h"
+#include "platform/teletype.h"
+
+namespace form {
+
+namespace {
+
+struct PageDrawState {
+  DrawTriggerRunner draw_triggers = nullptr;
+};
+
+PageDrawState& page_draw_state() {
+  static PageDrawState state;
+  return state;
+}
+
+// The first field of grid columns 1 to 4 is where the editor starts on a grid screen.
+void set_up_grid_column(int row, int column) {
+  app::state().grid_column = column;
+  screen_table[row].labels[kGridHeadingLabel[column]].colour = kHighlightColour;
+  app::state().resume_field = kGridFirstField[column];
+}
+
+bool is_text_like(int type) {
+  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST ||
+         type == FIELD_CODE || type == FIELD_RTEXT;
+}
+
+// The report name up to its first ".", right-aligned on row 0.
+void draw_header() {
+  char name[sizeof app::state().report_name];
+  std::snprintf(name, sizeof name, "%s", app::state().report_name);
+  if (char* dot = std::strchr(name, '.')) *dot = '\0';
+  const int length = static_cast<int>(std::strlen(name));
+  console::put_text(0, 80 - length, name, kHighlightColour);
+}
+
+// Boxes and one-character fields.  A group head holding a text (a type 3 head with more
+// than one character) shows it followed by underscores up to the group's last box, whose
+// entries are then not drawn.
+int draw_box_field(FieldEntry* fields, int index) {
+  const FieldEntry& f = fields[index];
+  const int type = f.type();
+  const int span = (type == FIELD_GROUP || type == FIELD_GROUP_TEXT) ? group_size(fields, index) : 0;
+  if (f.value == nullptr || f.value[0] == '\0') {
+    console::put_text(f.row, f.col, "_", kEmptyColour);
+    return 0;
+  }
+  console::put_text(f.row, f.col, f.value, kValueColour);
+  const int length = static_cast<int>(std::strlen(f.value));
+  if (length <= 1 || span == 0) return 0;
+  const int last_col = fields[index + span - 1].col;
+  console::set_position(f.row, f.col + length);
+  console::put_underline(last_col - f.col - length + 1);
+  return span - 1;
+}
+
+// Computed fields: underscores and the value, both in the field's own colour.
+void draw_computed_field(const FieldEntry& f) {
+  console::set_position(f.row, f.col);
+  console::fill_chars(f.width, '_', f.colour());
+  if (f.value != nullptr) console::put_text(f.row, f.col, f.value, f.colour());
+}
+
+void draw_text_field(const FieldEntry& f, const TextGeometry* geometries) {
+  TextGeometry geometry{};
+  if (f.layout != 0 && geometries != nullptr) {
+    geometry = geometries[f.layout];
+  } else {
+    // Geometry 0 of the screen stands for the one-line shape of the field; only its
+    // one-line part is filled in, the rest stays as the screen's entry 0 has it.
+    if (geometries != nullptr) geometry = geometries[0];
+    const auto width = static_cast<std::int16_t>(f.width);
+    geometry.capacity = width;
+    geometry.first_width = width;
+    geometry.split = width;
+    geometry.row = f.row;
+    geometry.column = f.col;
+  }
+  draw_text_blank(geometry);
+  if (f.value != nullptr) draw_text_value(geometry, f.value);
+}
+
+}  // namespace
+
+void draw_screen(int row) {
+  if (row < 0 || row >= kScreenCount) return;
+  const ScreenEntry& screen = screen_table[row];
+  console::clear_screen(kClearColour);
+  if (screen.frame != nullptr) console::draw_frame(*screen.frame);
+  app::state().grid_column = 0;
+  draw_screen_extras(row);
+  draw_page(screen.labels, screen.fields, screen.geometries);
+  restore_heading(row);
+}
+
+int draw_screen_extras(int row) {
+  if (row < 0 || row >= kScreenCount) return 1;
+  const ScreenEntry& screen = screen_table[row];
+  if (screen.inner_frame != nullptr) console::draw_frame(*screen.inner_frame);
+  if (screen.dividers != nullptr)
+    for (const DividerRecord* d = screen.dividers; d->kind != kEndMarker; ++d)
+      console::draw_divider(*d);
+  if (screen.grid_column >= 1 && screen.grid_column <= 4)
+    set_up_grid_column(row, screen.grid_column);
+  return 1;
+}
+
+void restore_heading(int row) {
+  if (row < 0 || row >= kScreenCount) return;
+  const int column = screen_table[row].grid_column;
+  if (column >= 1 && column <= 4)
+    screen_table[row].labels[kGridHeadingLabel[column]].colour = kHeadingRestColour;
+}
+
+int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries) {
+  const FieldEntry& f = fields[index];
+  switch (f.type()) {
+    case FIELD_CHAR:
+    case FIELD_GROUP:
+    case FIELD_GROUP_TEXT:
+    case FIELD_BOX:
+    case FIELD_GROUP_PLAIN:
+      return draw_box_field(fields, index);
+    case FIELD_CALC_NUMBER:
+    case FIELD_CALC:
+      draw_computed_field(f);
+      return 0;
+    case FIELD_HIDDEN:
+      return 0;
+    default:
+      if (is_text_like(f.type())) {
+        draw_text_field(f, geometries);
+      } else {
+        platform::tty_puts("Error - draw_page/ftype bad.");
+      }
+      return 0;
+  }
+}
+
+void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geometries) {
+  console::set_cursor_shape(15, 0);
+  app::state().edit_last = fields != nullptr ? editable_end(fields) : 0;
+  draw_header();
+  if (labels != nullptr)
+    for (const LabelEntry* l = labels; l->colour != kEndMarker; ++l)
+      console::put_text(l->row, l->col, l->text, l->colour);
+  if (fields != nullptr) {
+    const bool grid = app::state().grid_column != 0;
+    for (int i = 0; !fields[i].is_end(); ++i) {
+      const FieldEntry& f = fields[i];
+      if (!grid && f.label != nullptr && f.label[0] != '\0')
+        console::put_text(f.label_row, f.label_col, f.label, kFieldLabelColour);
+      i += draw_field(fields, i, geometries);
+    }
+  }
+  console::set_cursor_shape(15, 0);
+  if (DrawTriggerRunner run = page_draw_state().draw_triggers)
+    run(app::state().current_subscreen, app::state().current_page);
+  console::set_cursor_shape(0, 7);
+}
+
+void draw_text_blank(const TextGeometry& g) {
+  const bool grid = app::state().grid_column != 0;
+  int row = g.row;
+  console::set_position(row, g.column);
+  console::put_underline(g.split < g.first_width ? g.split : g.first_width);
+  ++row;
+  // Each continuation line starts at the continuation column; off the grid its marker
+  // stands in the column before it.
+  auto start_line = [&](char marker) {
+    if (grid) {
+      console::set_position(row, g.continuation_column);
+    } else {
+      console::set_position(row, g.continuation_column - 1);
+      console::put_char(marker, kEmptyColour);
+    }
+  };
+  if (g.split < g.first_width) {
+    start_line('+');
+    console::put_underline(g.first_width - g.split);
+    ++row;
+  }
+  int remaining = g.capacity - g.first_width;
+  if (remaining <= 0) return;
+  // A geometry without a continuation width has nowhere to put the rest.
+  if (g.continuation_width <= 0) return;
+  for (char marker = '-';; marker = marker == '-' ? '+' : '-') {
+    if (row >= platform::kScreenRows) return;
+    start_line(marker);
+    if (g.continuation_width >= remaining) break;
+    console::put_underline(g.continuation_width);
+    remaining -= g.continuation_width;
+    ++row;
+  }
+  console::put_underline(remaining);
+}
+
+int edit_last() { return app::state().edit_last; }
+
+void set_draw_trigger_runner(DrawTriggerRunner runner) { page_draw_state().draw_triggers = runner; }
+
+void reset_page_draw_state() { page_draw_state() = PageDrawState{}; }
+
+}  // namespace form

@@ -1,0 +1,51 @@
+// Drawing a whole screen of the form from its tables and the current values: the frame,
+// the per-screen extras (inner frame, dividers, grid column heading), the header line, the
+// static labels and every field in its resting look, and the empty look of text fields.
+#pragma once
+#include "form/screen_types.h"
+
+namespace form {
+
+// Colour indexes of the resting look of a page.
+constexpr int kClearColour = 11;       // background of a cleared screen
+constexpr int kFieldLabelColour = 4;   // field labels, the field code in the header line
+constexpr int kHighlightColour = 5;    // report name, edited label, current grid heading
+constexpr int kEmptyColour = 6;        // "_" of empty boxes and text, "-" and "+" markers
+constexpr int kValueColour = 7;        // values of boxes, text-like and one-character fields
+constexpr int kHeadingRestColour = 1;  // grid headings while not highlighted
+
+// The whole screen of screen-table row `row`: cleared, framed, extras, page, heading restored.
+void draw_screen(int row);
+
+// Inner frame or dividers of the row; on the grid screens also the grid column, its heading
+// in colour 5 and the field the editor starts at.  Always succeeds (returns 1).
+int draw_screen_extras(int row);
+
+// Puts the colour of the current grid column's heading label back to 1 (grid screens only).
+void restore_heading(int row);
+
+// The header line, the labels and every field of a page; sets the editable end of the page
+// and runs the page's draw triggers at the end.
+void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geometries);
+
+// One field of a table in its resting look (as draw_page draws it, without its label).
+// Returns the number of further entries the field covered and that were not drawn (the boxes
+// of a group head that shows a text), 0 otherwise.
+int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries);
+
+// The empty look of a text field: underscores over every line, "-" and "+" markers in the
+// column before the continuation lines (no markers on the grid screens).
+void draw_text_blank(const TextGeometry& geometry);
+
+// The editable end of the page drawn last (the last editable field is edit_last() - 1).
+int edit_last();
+
+// The draw triggers of the recalculation tables, called with the current sub-screen and page
+// letter once a page is drawn.  None is installed at start; nullptr removes it.
+using DrawTriggerRunner = void (*)(int subscreen, int letter);
+void set_draw_trigger_runner(DrawTriggerRunner runner);
+
+// The installed draw-trigger runner removed (tests).
+void reset_page_draw_state();
+
+}  // namespace form
