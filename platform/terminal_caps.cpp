@@ -13,6 +13,8 @@ int terminal_colour_count(int fd) {
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return -1;
   const int colours = tigetnum(const_cast<char*>("colors"));
+  // Only the number was wanted: the loaded entry is not kept.
+  del_curterm(cur_term);
   return colours < 0 ? 0 : colours;
 }
 
