@@ -52,15 +52,16 @@ void mark_stack_base(const void* address) { stack_base = static_cast<const char*
 
 void format_diagnostics(char* out, unsigned size) {
   struct mallinfo2 heap = mallinfo2();
-  std::snprintf(out, size,
-                "Form: %s\nCompile version: %s\nRelease version: %s\n\nHeap: \n_memavl()=%zu "
-                "\nstackavail()=%llu \nsbrk(0)=%#llx\n\nFree system memory: %lld   \nds=%#llx "
-                "\ncs=%#llx",
-                kFormTitle, kCompileVersion, release_version(), heap.fordblks, free_stack(),
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(sbrk(0))),
-                available_memory(),
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&data_marker)),
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&show_diagnostics)));
+  std::snprintf(
+      out, size,
+      "Form: %s\nCompile version: %s\nRelease version: %s\n\nHeap: \n_memavl()=%zu "
+      "\nstackavail()=%llu \nsbrk(0)=%#llx\n\nFree system memory: %lld   \nds=%#llx "
+      "\ncs=%#llx",
+      kFormTitle, kCompileVersion, release_version(), heap.fordblks, free_stack(),
+      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(sbrk(0))),
+      available_memory(),
+      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&data_marker)),
+      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&show_diagnostics)));
 }
 
 void show_diagnostics() {

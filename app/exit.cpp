@@ -40,7 +40,8 @@ void* alloc_mem(std::size_t size) {
   void* block = heap_allocator ? heap_allocator(size) : std::malloc(size);
   if (block != nullptr) return block;
   char message[96];
-  std::snprintf(message, sizeof message, "\a\r\nMemory allocation error.\r\nmalloc()=%u, size=%lld\n", 0u,
+  std::snprintf(message, sizeof message,
+                "\a\r\nMemory allocation error.\r\nmalloc()=%u, size=%lld\n", 0u,
                 static_cast<long long>(size));
   if (state().report_open) save_open_report(false);
   exit_with_message(kExitNoMemory, message);

@@ -34,8 +34,8 @@ const char* write_hand_off(KeyCode last) {
     return "Loading Print Program...";
   }
   if (last == key::kAltM) {
-    std::string next = field(hb::kModuleDrive, hb::kDriveSize) + field(hb::kModuleDir, hb::kDirSize) +
-                       "DATASVC.EXE " + report + " " +
+    std::string next = field(hb::kModuleDrive, hb::kDriveSize) +
+                       field(hb::kModuleDir, hb::kDirSize) + "DATASVC.EXE " + report + " " +
                        static_cast<char>(state().current_page);
     set_next_command(next.c_str());
     set_return_command(module_return_command().c_str());

@@ -43,7 +43,8 @@ void apply_host_environment() {
   if (current == nullptr || current[0] == '\0') return;
   std::string place(current);
   if (place.size() >= 2 && place[1] == ':') {
-    platform::dos_set_current_drive(static_cast<char>(std::toupper(static_cast<unsigned char>(place[0]))));
+    platform::dos_set_current_drive(
+        static_cast<char>(std::toupper(static_cast<unsigned char>(place[0]))));
   }
   platform::dos_change_dir(place.c_str());
 }

@@ -11,7 +11,8 @@ namespace app {
 
 void logon_test(std::uint8_t module_identifier) {
   HostWords words = read_host_words();
-  if (words.segment == nullptr || words.offset != 0 || words.segment[hdr::kSignature] != kHostSignature) {
+  if (words.segment == nullptr || words.offset != 0 ||
+      words.segment[hdr::kSignature] != kHostSignature) {
     exit_with_message(kExitHostOrOldReport, "MUST RUN WITH MENUHOST");
   }
   if (words.segment[hdr::kModuleId] != module_identifier) {

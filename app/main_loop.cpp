@@ -14,7 +14,9 @@ namespace app {
 namespace {
 
 bool ends_loop(int k) { return k == key::kAltM || k == key::kAltP || k == key::kEsc; }
-bool ends_menu(int k) { return k == key::kF3 || k == key::kF4 || k == key::kAltP || k == key::kAltM; }
+bool ends_menu(int k) {
+  return k == key::kF3 || k == key::kF4 || k == key::kAltP || k == key::kAltM;
+}
 
 bool in_set(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
 

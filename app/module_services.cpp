@@ -48,8 +48,23 @@ void reset_buf() { form::reset_buf(); }
 
 // Navigation and the menu page come later; until then both are the plain
 // stand-in screen.
-KeyCode navigate(int /*start*/, bool /*whole_form*/, bool /*menu_flag*/) { return interim_menu(); }
+namespace {
+NavigateFn navigate_override = nullptr;
+MenuPageFn menu_page_override = nullptr;
+}  // namespace
+
+void set_navigation(NavigateFn navigate_fn, MenuPageFn menu_page_fn) {
+  navigate_override = navigate_fn;
+  menu_page_override = menu_page_fn;
+}
+
+KeyCode navigate(int start, bool whole_form, bool menu_flag) {
+  if (navigate_override) return navigate_override(start, whole_form, menu_flag);
+  return interim_menu();
+}
+
 KeyCode menu_page() {
+  if (menu_page_override) return menu_page_override();
   KeyCode k = interim_menu();
   return k == key::kEsc ? key::kF3 : k;  // the menu page answers Esc with F3
 }

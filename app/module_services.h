@@ -24,4 +24,10 @@ void reset_buf();
 KeyCode navigate(int start, bool whole_form, bool menu_flag);
 KeyCode menu_page();
 
+// Replaces navigation and the menu page (tests drive the main loop with
+// scripted ones); nullptr puts the module's own back.
+using NavigateFn = KeyCode (*)(int start, bool whole_form, bool menu_flag);
+using MenuPageFn = KeyCode (*)();
+void set_navigation(NavigateFn navigate_fn, MenuPageFn menu_page_fn);
+
 }  // namespace app::services

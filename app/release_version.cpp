@@ -65,7 +65,8 @@ void read_release_version() {
   std::vector<unsigned char> data;
   unsigned char chunk[4096];
   long got;
-  while (data.size() < kMaxVersionFile && (got = platform::dos_read(handle, chunk, sizeof chunk)) > 0) {
+  while (data.size() < kMaxVersionFile &&
+         (got = platform::dos_read(handle, chunk, sizeof chunk)) > 0) {
     data.insert(data.end(), chunk, chunk + got);
   }
   platform::dos_close(handle);

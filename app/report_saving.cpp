@@ -54,7 +54,8 @@ bool save_report_with_retry(const char* path) {
     std::snprintf(message, sizeof message, "Error writing %s:  A=Abort/R=Retry \b", kept.c_str());
     console::put_text(23, 4, message, 9);
     int answer = console::get_choice("AR\r", true);
-    static const char kBlanks[] = "                                                                            ";
+    static const char kBlanks[] =
+        "                                                                            ";
     static_assert(sizeof kBlanks == 77);
     console::put_text(23, 2, kBlanks, 11);
     if (answer == 'A') return false;

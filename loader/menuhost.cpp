@@ -52,7 +52,8 @@ std::string module_name(const Session& s) { return block_text(s, app::hb::kModul
 std::string print_name(const Session& s) { return block_text(s, app::hb::kPrintName, 13); }
 
 std::string selector_command(const Session& s) {
-  return s.segment[app::kHostHeaderSize + app::hb::kAltSelector] != 0 ? "frontdsk.exe" : "PICKER.EXE";
+  return s.segment[app::kHostHeaderSize + app::hb::kAltSelector] != 0 ? "frontdsk.exe"
+                                                                      : "PICKER.EXE";
 }
 
 std::string module_command(const Session& s, const std::string& report, const std::string& mode) {
@@ -94,7 +95,8 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   argv.push_back(nullptr);
 
   std::fflush(stdout);
-  struct sigaction ignore {}, old_int {}, old_quit {};
+  struct sigaction ignore {
+  }, old_int{}, old_quit{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
@@ -104,7 +106,8 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
     sigaction(SIGQUIT, &old_quit, nullptr);
     setenv(app::kSegmentVariable, s.segment_path.c_str(), 1);
     setenv(app::kOffsetVariable, "0", 1);
-    setenv(app::kDrivesVariable, app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
+    setenv(app::kDrivesVariable,
+           app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
     setenv(app::kCurrentVariable, s.settings.current.c_str(), 1);
     // Screen printouts without a printer go to the workspace.
     setenv("LANDFORM_PRINT_FILE", (s.workspace + "/PRINTSCR.TXT").c_str(), 0);
@@ -234,7 +237,8 @@ int menuhost_main(int argc, char** argv) {
     std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
     return 1;
   }
-  return run_session(s, positional.size() > 0 ? positional[0] : "", positional.size() > 1 ? positional[1] : "");
+  return run_session(s, positional.size() > 0 ? positional[0] : "",
+                     positional.size() > 1 ? positional[1] : "");
 }
 
 }  // namespace loader

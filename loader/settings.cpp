@@ -69,24 +69,39 @@ std::vector<Entry> build_table() {
   if (names.empty()) {
     for (int i = 0; i < 4; ++i) names.push_back("zero_text." + std::to_string(i));
     for (int i = 0; i < 16; ++i) names.push_back("colour." + std::to_string(i));
-    for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i) names.push_back("quick." + std::to_string(i + 1));
+    for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i)
+      names.push_back("quick." + std::to_string(i + 1));
   }
   std::size_t n = 0;
   for (int i = 0; i < 4; ++i, ++n) {
-    t.push_back({names[n].c_str(), Kind::kText, hb::kZeroTexts + hb::kZeroTextSize * i, hb::kZeroTextSize,
+    t.push_back({names[n].c_str(), Kind::kText, hb::kZeroTexts + hb::kZeroTextSize * i,
+                 hb::kZeroTextSize,
                  i == 0 ? "Text shown for the value 0 in number classes 0 to 3" : nullptr});
   }
-  static const char* colour_notes[16] = {
-      "titles", "captions", "grid notes", "frames (and box shadows)", "menu items", "highlight",
-      "underlines, status texts, empty-field marks", "field text", "spare", "messages and errors",
-      "yes/no boxes", "background", "spare", "spare", "spare", "spare"};
+  static const char* colour_notes[16] = {"titles",
+                                         "captions",
+                                         "grid notes",
+                                         "frames (and box shadows)",
+                                         "menu items",
+                                         "highlight",
+                                         "underlines, status texts, empty-field marks",
+                                         "field text",
+                                         "spare",
+                                         "messages and errors",
+                                         "yes/no boxes",
+                                         "background",
+                                         "spare",
+                                         "spare",
+                                         "spare",
+                                         "spare"};
   for (int i = 0; i < 16; ++i, ++n) {
     t.push_back({names[n].c_str(), Kind::kColour, hb::kColourTable + i, 1, colour_notes[i]});
   }
   for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i, ++n) {
-    t.push_back({names[n].c_str(), Kind::kText, hb::kQuickEntries + i * hb::kQuickEntrySize,
-                 hb::kQuickEntrySize,
-                 i == 0 ? "Quick entries: key letter, then the text a grid field receives" : nullptr});
+    t.push_back(
+        {names[n].c_str(), Kind::kText, hb::kQuickEntries + i * hb::kQuickEntrySize,
+         hb::kQuickEntrySize,
+         i == 0 ? "Quick entries: key letter, then the text a grid field receives" : nullptr});
   }
   return t;
 }
@@ -128,7 +143,9 @@ Settings default_settings() {
   s.segment.assign(kHostSegmentSize, 0);
   fill_default_host_segment(s.segment.data());
   std::uint8_t* b = s.segment.data() + kHostHeaderSize;
-  auto put = [&](std::size_t off, const char* text) { std::strcpy(reinterpret_cast<char*>(b + off), text); };
+  auto put = [&](std::size_t off, const char* text) {
+    std::strcpy(reinterpret_cast<char*>(b + off), text);
+  };
   put(hb::kDefaultDrive, "C:");
   put(hb::kDefaultDir, "\\");
   const struct {
@@ -173,8 +190,9 @@ std::string format_settings(const Settings& settings) {
       }
     }
     if (e.kind == Kind::kColour && e.offset == hb::kColourTable) {
-      out += "\n# Colour table: one attribute byte in hex per colour index (high digit the\n"
-             "# background, low digit the foreground; 8 in the high digit blinks).\n";
+      out +=
+          "\n# Colour table: one attribute byte in hex per colour index (high digit the\n"
+          "# background, low digit the foreground; 8 in the high digit blinks).\n";
     }
     const std::uint8_t v = settings.segment[kHostHeaderSize + e.offset];
     char line[160];
@@ -200,7 +218,8 @@ std::string format_settings(const Settings& settings) {
   return out;
 }
 
-void parse_settings(const std::string& text, Settings& settings, std::vector<std::string>& problems) {
+void parse_settings(const std::string& text, Settings& settings,
+                    std::vector<std::string>& problems) {
   std::size_t pos = 0;
   int number = 0;
   while (pos < text.size()) {

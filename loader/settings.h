@@ -13,8 +13,8 @@ namespace loader {
 constexpr const char kSettingsFileName[] = "menuhost.ini";
 
 struct Settings {
-  std::vector<std::uint8_t> segment;       // the whole host segment (header zero)
-  std::map<char, std::string> drives;      // drive letter -> host directory as written
+  std::vector<std::uint8_t> segment;      // the whole host segment (header zero)
+  std::map<char, std::string> drives;     // drive letter -> host directory as written
   std::string current = "C:\\PROGRAM\\";  // the module's current drive and directory
 };
 
@@ -29,7 +29,8 @@ std::string format_settings(const Settings& settings);
 // starting with '#' or ';' and blank lines are ignored.  Each problem (an
 // unknown key, a number out of range, a text too long for its field) is
 // added to `problems` as "line N: ..." and the value is left as it was.
-void parse_settings(const std::string& text, Settings& settings, std::vector<std::string>& problems);
+void parse_settings(const std::string& text, Settings& settings,
+                    std::vector<std::string>& problems);
 
 // A drive's host directory: relative paths are taken from the workspace.
 std::string drive_host_dir(const std::string& workspace, const std::string& written);

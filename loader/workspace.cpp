@@ -46,7 +46,8 @@ bool load_workspace_settings(const std::string& workspace, Settings& settings) {
   text << in.rdbuf();
   std::vector<std::string> problems;
   parse_settings(text.str(), settings, problems);
-  for (const std::string& p : problems) std::fprintf(stderr, "menuhost: %s: %s\n", path.c_str(), p.c_str());
+  for (const std::string& p : problems)
+    std::fprintf(stderr, "menuhost: %s: %s\n", path.c_str(), p.c_str());
   return true;
 }
 
@@ -64,7 +65,8 @@ std::string field(const Settings& s, std::size_t offset, std::size_t size) {
 }
 
 // The host directory of a DOS drive and directory, or empty.
-std::string host_dir_of(const std::map<char, std::string>& drives, std::string drive, std::string dir) {
+std::string host_dir_of(const std::map<char, std::string>& drives, std::string drive,
+                        std::string dir) {
   if (drive.empty()) return {};
   char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
   auto it = drives.find(letter);
@@ -91,8 +93,9 @@ void make_suite_dirs(const std::string& workspace, const Settings& settings) {
   for (const auto& [letter, dir] : drives) make_dirs(dir);
   const std::string default_drive = field(settings, kDefaultDrive, kDriveSize);
   const std::string default_dir = field(settings, kDefaultDir, kDirSize);
-  const std::size_t pairs[] = {kDefaultDrive, kDataDrive,     kDefaultsDrive, kLibraryDrive, kDrawingDrive,
-                               kAddendumDrive, kDrawProgDrive, kModuleDrive,   kPrintDrive};
+  const std::size_t pairs[] = {kDefaultDrive,  kDataDrive,    kDefaultsDrive,
+                               kLibraryDrive,  kDrawingDrive, kAddendumDrive,
+                               kDrawProgDrive, kModuleDrive,  kPrintDrive};
   for (std::size_t drive_offset : pairs) {
     std::string drive = field(settings, drive_offset, kDriveSize);
     std::string dir = field(settings, drive_offset + kDriveSize, kDirSize);

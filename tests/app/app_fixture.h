@@ -29,6 +29,11 @@ class AppFixture : public console_test::ConsoleFixture {
   static void write_file(const std::string& path, const std::string& bytes);
   static std::string read_file(const std::string& path);
   static bool exists(const std::string& path);
+  // The first n characters of a screen row (public: scripted keyboards use it).
+ public:
+  static std::string row_text(int row, int n);
+
+ protected:
   // Text of the next_command / return_command slot of the fixture segment.
   static std::string slot(std::size_t offset);
 

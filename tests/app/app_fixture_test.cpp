@@ -63,8 +63,14 @@ void AppFixture::TearDown() {
 }
 
 void AppFixture::set_words(const char* segment, const char* offset) {
-  if (segment) setenv(app::kSegmentVariable, segment, 1); else unsetenv(app::kSegmentVariable);
-  if (offset) setenv(app::kOffsetVariable, offset, 1); else unsetenv(app::kOffsetVariable);
+  if (segment)
+    setenv(app::kSegmentVariable, segment, 1);
+  else
+    unsetenv(app::kSegmentVariable);
+  if (offset)
+    setenv(app::kOffsetVariable, offset, 1);
+  else
+    unsetenv(app::kOffsetVariable);
 }
 
 void AppFixture::write_file(const std::string& path, const std::string& bytes) {
@@ -80,6 +86,8 @@ std::string AppFixture::read_file(const std::string& path) {
 }
 
 bool AppFixture::exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string AppFixture::row_text(int row, int n) { return text_at(row, 0, n); }
 
 std::string AppFixture::slot(std::size_t offset) {
   const char* p = reinterpret_cast<const char*>(segment_store + offset);

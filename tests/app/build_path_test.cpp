@@ -1,11 +1,12 @@
 // build_path: the default pair, the current drive and directory, directories
 // used as they stand, and paths that would not fit the 80-byte buffer.
+#include "app/build_path.h"
+
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/build_path.h"
 #include "app_fixture.h"
 #include "platform/dos_files.h"
 
@@ -40,7 +41,8 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
       {"empty dir, root current", "D:", "", "E:", nullptr, "D:\\SMITH.LND"},
       {"empty dir, \\WORK current", "D:", "", "E:", "\\WORK", "D:\\WORK\\SMITH.LND"},
       {"lower-case drive letter", "d:", "", "E:", "\\WORK", "d:\\WORK\\SMITH.LND"},
-      {"dir without backslash used unchanged", "C:", "REPORTS", "E:", nullptr, "C:REPORTSSMITH.LND"},
+      {"dir without backslash used unchanged", "C:", "REPORTS", "E:", nullptr,
+       "C:REPORTSSMITH.LND"},
       {"empty drive takes the current drive", "", "\\X\\", "E:", nullptr, "C:\\X\\SMITH.LND"},
       {"0: drive with an empty default", "0:", "\\X\\", "", nullptr, "C:\\X\\SMITH.LND"},
       {"0: test is exact", "0:", "0:\\", "E:", nullptr, "E:0:\\SMITH.LND"},

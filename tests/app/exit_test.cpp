@@ -1,9 +1,10 @@
 // exit_with_message and the allocation that ends the program.
+#include "app/exit.h"
+
 #include <cstring>
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/exit.h"
 #include "app/module_state.h"
 #include "app_fixture.h"
 #include "platform/screen_memory.h"
@@ -25,7 +26,8 @@ app::ProgramExit ending(const std::function<void()>& code) {
 
 TEST_F(ExitTest, NonZeroCodeWaitsForReturnOnly) {
   keys.add({'x', key::kEsc, key::kF3, key::kReturn, 'z'});
-  app::ProgramExit exit = ending([] { app::exit_with_message(2, "SCREEN_CONVERT: Text field too large"); });
+  app::ProgramExit exit =
+      ending([] { app::exit_with_message(2, "SCREEN_CONVERT: Text field too large"); });
   EXPECT_EQ(exit.code, 2);
   EXPECT_EQ(exit.message, "SCREEN_CONVERT: Text field too large");
   EXPECT_EQ(keys.pending(), 1u);  // everything up to RETURN was read, nothing after

@@ -12,7 +12,9 @@ namespace {
 
 using loader::Program;
 
-const std::uint8_t* block(const loader::Settings& s) { return s.segment.data() + app::kHostHeaderSize; }
+const std::uint8_t* block(const loader::Settings& s) {
+  return s.segment.data() + app::kHostHeaderSize;
+}
 std::string text(const loader::Settings& s, std::size_t offset) {
   return reinterpret_cast<const char*>(block(s) + offset);
 }
@@ -55,7 +57,8 @@ TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
   EXPECT_EQ(std::memcmp(block(back) + app::hb::kQuickEntries, b + app::hb::kQuickEntries, 180), 0);
   EXPECT_EQ(std::memcmp(block(back) + app::hb::kZeroTexts, b + app::hb::kZeroTexts, 64), 0);
   EXPECT_EQ(std::memcmp(block(back), b, app::hb::kAddendumDir + app::hb::kDirSize), 0);
-  EXPECT_EQ(std::memcmp(block(back) + app::hb::kModuleDrive, b + app::hb::kModuleDrive, 1511 - 924), 0);
+  EXPECT_EQ(std::memcmp(block(back) + app::hb::kModuleDrive, b + app::hb::kModuleDrive, 1511 - 924),
+            0);
   EXPECT_EQ(back.drives, s.drives);
   EXPECT_EQ(back.current, s.current);
   EXPECT_NE(written.find("colour.9  = CF   # messages and errors"), std::string::npos);
@@ -109,8 +112,9 @@ TEST(LoaderCommandsTest, SplitsWithoutAShellAndTellsThePrograms) {
   for (const Case& c : cases) {
     EXPECT_EQ(loader::classify(c.command, "LANDFORM.EXE", "PRINTRPT.EXE"), c.kind) << c.command;
   }
-  EXPECT_EQ(loader::missing_program_note(Program::kFileSelector, "PICKER.EXE"),
-            "PICKER.EXE: the file selector is not part of this installation; command line: PICKER.EXE");
+  EXPECT_EQ(
+      loader::missing_program_note(Program::kFileSelector, "PICKER.EXE"),
+      "PICKER.EXE: the file selector is not part of this installation; command line: PICKER.EXE");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // logon_test refusals and success, and the two command slots.
+#include "app/logon.h"
+
 #include <cstring>
 #include <string>
 
 #include "app/host_words.h"
-#include "app/logon.h"
 #include "app/release_version.h"
 #include "app_fixture.h"
 
@@ -16,8 +17,8 @@ struct Refusal {
   const char* what;
   const char* segment;  // segment file name, null for none
   const char* offset;
-  int signature;        // -1 keeps the loader's
-  int identifier;       // -1 keeps this module's
+  int signature;   // -1 keeps the loader's
+  int identifier;  // -1 keeps this module's
   const char* message;
 };
 
@@ -26,7 +27,8 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
       {"no segment word", nullptr, nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
       {"empty segment word", "", nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
       {"file that cannot be mapped", "/no/such/segment", nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
-      {"offset 0x0010, correct signature", kSegmentName, "0x0010", -1, -1, "MUST RUN WITH MENUHOST"},
+      {"offset 0x0010, correct signature", kSegmentName, "0x0010", -1, -1,
+       "MUST RUN WITH MENUHOST"},
       {"unreadable offset word", kSegmentName, "zero", -1, -1, "MUST RUN WITH MENUHOST"},
       {"wrong signature", kSegmentName, "0", 0x5A, -1, "MUST RUN WITH MENUHOST"},
       {"other module's identifier", kSegmentName, "0", -1, 'R', "Improper Logon"},
@@ -35,7 +37,8 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
     SCOPED_TRACE(c.what);
     app::host().detach();
     fixture_segment()[app::hdr::kSignature] = c.signature < 0 ? app::kHostSignature : c.signature;
-    fixture_segment()[app::hdr::kModuleId] = c.identifier < 0 ? app::kModuleIdentifier : c.identifier;
+    fixture_segment()[app::hdr::kModuleId] =
+        c.identifier < 0 ? app::kModuleIdentifier : c.identifier;
     set_words(c.segment, c.offset);
     app::ProgramExit exit = expect_exit([] { app::logon_test(app::kModuleIdentifier); });
     EXPECT_EQ(exit.code, 1);
@@ -49,7 +52,9 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
 TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
   app::host().detach();
   set_words(kSegmentName, "0");
-  write_file(c() + "/LND_MAP.FMI", std::string("header\x1a" "1\n") + "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
+  write_file(c() + "/LND_MAP.FMI", std::string("header\x1a"
+                                               "1\n") +
+                                       "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
   app::logon_test(app::kModuleIdentifier);
   ASSERT_TRUE(app::host().attached());
   EXPECT_EQ(app::host().base(), fixture_segment());

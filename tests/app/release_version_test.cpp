@@ -1,9 +1,9 @@
 // Finding the version line in a release version file.
+#include "app/release_version.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/release_version.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(ReleaseVersionTest, ParsesTheEighthLineAfterTheMarker) {
       {"fewer than eight lines", head + lines(5), nullptr},
       {"empty version line", head + lines(6) + " \t\r\n", nullptr},
       {"a long line counts twice", head + std::string(300, 'x') + "\n" + lines(4) + "9.9\n", "9.9"},
-      {"the fifth line breaks at 244", head + lines(3) + std::string(250, 'y') + "\n" + lines(1) + "5.5\n",
-       "5.5"},
+      {"the fifth line breaks at 244",
+       head + lines(3) + std::string(250, 'y') + "\n" + lines(1) + "5.5\n", "5.5"},
       {"zero byte ends the line", head + lines(6) + std::string("4.4\0junk\n", 9), "4.4"},
   };
   for (const Case& c : cases) {

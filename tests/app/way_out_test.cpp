@@ -73,7 +73,9 @@ class WayOutTest : public AppFixture {
     form::report_file_state().faults = {};
     AppFixture::TearDown();
   }
-  static void set(std::size_t offset, const char* text) { std::strcpy(app::host().text(offset), text); }
+  static void set(std::size_t offset, const char* text) {
+    std::strcpy(app::host().text(offset), text);
+  }
   static void set_report(const char* name) {
     std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);
   }
