@@ -26,15 +26,18 @@ struct SignalState {
 SignalState state;
 volatile sig_atomic_t resized = 0;
 
-void on_fatal(int sig) {
+void on_fatal(int sig, siginfo_t* info, void*) {
   if (state.restore != nullptr) state.restore();
   // Hand the signal to whoever had it before (the default action ends the
-  // process; a sanitizer's handler reports first).  For a fault the
-  // instruction runs again on return and faults under the old handler.
+  // process; a sanitizer's handler reports first).  A real fault happens
+  // again when the handler returns, under the old handler; a signal sent by
+  // kill or raise is sent once more.
   for (int i = 0; i < kFatalCount; ++i) {
     if (kFatalSignals[i] == sig) sigaction(sig, &state.previous[i], nullptr);
   }
-  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) raise(sig);
+  const bool fault = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) &&
+                     info != nullptr && info->si_code > 0;
+  if (!fault) raise(sig);
 }
 
 void on_interrupt(int) {}  // Ctrl-C and Ctrl-Break do nothing, as under DOS
@@ -56,6 +59,14 @@ void set_handler(int sig, void (*handler)(int), struct sigaction* previous) {
   sigaction(sig, &sa, previous);
 }
 
+void set_fatal_handler(int sig, struct sigaction* previous) {
+  struct sigaction sa = {};
+  sa.sa_sigaction = on_fatal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_SIGINFO;
+  sigaction(sig, &sa, previous);
+}
+
 }  // namespace
 
 void install_terminal_signals(EmergencyRestore restore) {
@@ -69,7 +80,7 @@ void install_terminal_signals(EmergencyRestore restore) {
     struct sigaction current = {};
     sigaction(kFatalSignals[i], nullptr, &current);
     state.replaced[i] = current.sa_handler != SIG_IGN;
-    if (state.replaced[i]) set_handler(kFatalSignals[i], on_fatal, &state.previous[i]);
+    if (state.replaced[i]) set_fatal_handler(kFatalSignals[i], &state.previous[i]);
   }
   set_handler(SIGINT, on_interrupt, &state.previous_int);
   set_handler(SIGWINCH, on_resize, &state.previous_winch);

@@ -1,6 +1,11 @@
 // termdemo: a manual check of the terminal driver.  It draws a box, shows the
 // code of every key pressed, serves the print-screen key and ends on Ctrl-Q;
-// Ctrl-K makes it abort (to see the terminal restored after a crash).
+// Ctrl-K makes it abort (to see the terminal restored after a crash), Ctrl-R
+// runs a child program on the terminal.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +47,21 @@ void draw_box() {
   put(24, 0, "Status: \x01 ready", 0x70);
 }
 
+// Ctrl-R: hands the terminal to "stty -a" for a second and takes it back.
+void run_child() {
+  platform::suspend_terminal();
+  char prog[] = "/bin/stty";
+  char arg[] = "-a";
+  char* argv[] = {prog, arg, nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, prog, nullptr, nullptr, argv, environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  sleep(1);
+  platform::resume_terminal();
+}
+
 }  // namespace
 
 int main() {
@@ -72,6 +92,7 @@ int main() {
     if (k == 17) break;
     if (k == 11) std::abort();
     if (k == 7) platform::ring_bell();
+    if (k == 18) run_child();
   }
   platform::shutdown_terminal();
   std::printf("termdemo: %d keys\n", count);
