@@ -1,0 +1,129 @@
+// libFuzzer target for the addendum reader: any bytes as an addendum file, read
+// in one of the three load modes.  Checks that the pool stays sound, and that
+// sections with user text come back unchanged after a save and a new load.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "addendum/addendum_file.h"
+#include "addendum/line_pool.h"
+#include "addendum/sections.h"
+#include "addendum/work_buffers.h"
+#include "app/host_block.h"
+#include "app/module_state.h"
+#include "platform/dos_files.h"
+
+namespace {
+
+struct Line {
+  std::string text;
+  std::uint8_t flags;
+  std::uint8_t reserved;
+  bool operator==(const Line&) const = default;
+};
+using Lines = std::vector<Line>;
+
+std::uint8_t segment[app::kHostSegmentSize];
+
+void check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+bool set_up() {
+  char templ[] = "/tmp/addendum_fuzz_XXXXXX";
+  if (mkdtemp(templ) == nullptr) std::abort();
+  app::fill_default_host_segment(segment);
+  app::host().attach(segment);
+  std::strcpy(app::host().text(app::hb::kAddendumDrive), "C:");
+  std::strcpy(app::host().text(app::hb::kAddendumDir), "\\");
+  std::strcpy(app::host().text(app::hb::kDefaultsDrive), "C:");
+  std::strcpy(app::host().text(app::hb::kDefaultsDir), "\\DEFS\\");
+  platform::dos_map_drive('C', templ);
+  platform::dos_set_current_drive('C');
+  std::strcpy(app::state().report_name, "FUZZ.LND");
+  addendum::alloc_work_buffers();
+  return true;
+}
+
+// A section's chain; traps on broken links or texts a line cannot hold.
+Lines chain(int section) {
+  Lines out;
+  int prev = -1;
+  for (int cur = addendum::section_first(section); cur != -1; cur = addendum::line(cur).next) {
+    check(addendum::valid_line(cur));
+    check(out.size() < static_cast<std::size_t>(addendum::kPoolLines));
+    const addendum::AddendumLine& l = addendum::line(cur);
+    check(l.prev == prev);
+    check(strnlen(l.text, addendum::kLineTextSize) <= addendum::kLineWidth);
+    check((l.flags & ~addendum::kKnownLineFlags) == 0);
+    out.push_back({l.text, l.flags, l.reserved});
+    prev = cur;
+  }
+  return out;
+}
+
+void check_pool() {
+  int lines = 0;
+  for (int s = 0; s < addendum::kSectionCount; ++s) lines += static_cast<int>(chain(s).size());
+  check(lines <= addendum::kPoolLines);
+  std::int16_t counter = addendum::free_line_count();
+  check(addendum::count_free_lines() == counter);
+}
+
+void restart_pool() {
+  addendum::reset_line_pool();
+  addendum::reset_sections();
+  addendum::init_line_pool();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool ready = set_up();
+  (void)ready;
+  if (size == 0) return 0;
+  // The first byte chooses the mode and the section; the rest is the file.
+  const std::uint8_t pick = data[0];
+  addendum::MemorySource file(data + 1, size - 1);
+  restart_pool();
+  if (pick & 0x80) {
+    // Sections already holding lines, as when one section is replaced.
+    for (int s = 0; s < addendum::kSectionCount; ++s) {
+      int n = addendum::alloc_line();
+      std::strcpy(addendum::line(n).text, "present");
+      addendum::append_line(s, n);
+    }
+  }
+  const int mode = (pick & 3) == 0 ? addendum::kLoadReport : addendum::kLoadSection;
+  const int section = ((pick >> 2) & 15) % 10 - 1;
+  addendum::read_addendum(file, mode, section, (pick & 3) == 2);
+  check_pool();
+  if (mode == addendum::kLoadSection && section >= 0 && (pick & 0x80)) {
+    for (int s = 0; s < addendum::kSectionCount; ++s) {
+      if (s != section) check(chain(s) == Lines{{"present", 0, 0}});
+    }
+  }
+
+  // What a save writes a new load reads back, section by section.
+  if (addendum::count_free_lines() < 16) return 0;
+  bool has_text[addendum::kSectionCount];
+  std::vector<Lines> before;
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    int f = addendum::first_text_line(s, 1);
+    has_text[s] = f >= 0 && !(addendum::line(f).text[0] == '\0' && addendum::line(f).next == -1);
+    before.push_back(chain(s));
+  }
+  if (addendum::save_addendum() != 0) __builtin_trap();
+  restart_pool();
+  addendum::load_addendum(addendum::kLoadReport, -1, nullptr);
+  check_pool();
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    if (has_text[s]) check(chain(s) == before[static_cast<std::size_t>(s)]);
+  }
+  return 0;
+}
