@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "app/host_block.h"
@@ -37,9 +38,8 @@ void load_custom_page() { form::load_custom_page(); }
 int load_report(const char* path) { return form::load_report(path); }
 int save_report(const char* path) { return form::save_report(path); }
 
-// Not in the tree yet: the addendum file.
-void load_addendum() {}
-void save_addendum() {}
+void load_addendum() { addendum::load_addendum(addendum::kLoadReport, -1, nullptr); }
+void save_addendum() { addendum::save_addendum(); }
 
 void init_line_pool() { addendum::init_line_pool(); }
 void free_line_pool() { addendum::free_line_pool(); }

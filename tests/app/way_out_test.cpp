@@ -63,7 +63,10 @@ class WayOutTest : public AppFixture {
     set(app::hb::kModuleDir, "\\PROGRAM\\");
     set(app::hb::kPrintDrive, "C:");
     set(app::hb::kPrintDir, "\\PRINT\\");
+    set(app::hb::kAddendumDrive, "C:");
+    set(app::hb::kAddendumDir, "\\ADDENDUM\\");
     std::filesystem::create_directories(c() + "/DEFAULTS");
+    std::filesystem::create_directories(c() + "/ADDENDUM");
     std::memset(fixture_segment(), 0, 252);
     std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
     std::strcpy(reinterpret_cast<char*>(fixture_segment() + 126), "RETURN.EXE");
