@@ -30,6 +30,25 @@ unsigned char byte_at(std::string_view s, std::size_t i) {
 
 // A character for the module: its code page byte, or nothing when the code
 // page lacks it or it would arrive as a control key.
+// A sequence still open after n bytes: wait for the rest, unless it is
+// already longer than any key's; then its bytes are dropped from here up to
+// and including its final byte, however long it runs.
+DecodedKey unfinished(std::size_t n, KeyDecoderState& state) {
+  if (n < kMaxSequence) return incomplete();
+  state.skipping = true;
+  return ignored(n);
+}
+
+// Pre: state.skipping.  Drops the rest of an overlong sequence.
+DecodedKey skip_sequence_rest(std::string_view in, KeyDecoderState& state) {
+  std::size_t i = 0;
+  while (i < in.size() && byte_at(in, i) >= 0x20 && byte_at(in, i) <= 0x3F) ++i;
+  if (i == in.size()) return ignored(i);
+  state.skipping = false;
+  const unsigned char f = byte_at(in, i);
+  return ignored(f >= 0x40 && f <= 0x7E ? i + 1 : i);
+}
+
 DecodedKey character(char32_t cp, std::size_t n) {
   const int b = cp < 0x80 ? static_cast<int>(cp) : unicode_to_cp437(cp);
   if (b < 0x20 || b == 0x7F) return ignored(n);
@@ -195,8 +214,7 @@ DecodedKey decode_csi(std::string_view in, bool ended, int extra_mods, KeyDecode
                    options);
   }
   while (i < in.size() && byte_at(in, i) >= 0x20 && byte_at(in, i) <= 0x2F) ++i;
-  if (i >= kMaxSequence) return ignored(i);
-  if (i == in.size()) return ended ? ignored(i) : incomplete();
+  if (i == in.size()) return ended ? ignored(i) : unfinished(i, state);
   const unsigned char f = byte_at(in, i);
   if (f < 0x40 || f > 0x7E) return ignored(i);  // broken off by another byte
   if (i != params_end) return ignored(i + 1);   // intermediates: no key uses them
@@ -205,13 +223,14 @@ DecodedKey decode_csi(std::string_view in, bool ended, int extra_mods, KeyDecode
 }
 
 // Pre: "ESC O" starts the input.
-DecodedKey decode_ss3(std::string_view in, bool ended, int extra_mods) {
+DecodedKey decode_ss3(std::string_view in, bool ended, int extra_mods, KeyDecoderState& state) {
   const KeyCode alt_o = key::alt('o');
   if (in.size() == 2) return ended ? key_event(alt_o, 2) : incomplete();
   std::size_t i = 2;
   int m = 0;
-  while (i < in.size() && in[i] >= '0' && in[i] <= '9' && i < 6) m = m * 10 + (in[i++] - '0');
-  if (i == in.size()) return ended ? ignored(i) : incomplete();
+  for (; i < in.size() && in[i] >= '0' && in[i] <= '9'; ++i)
+    m = m < 1000 ? m * 10 + (in[i] - '0') : m;
+  if (i == in.size()) return ended ? ignored(i) : unfinished(i, state);
   const unsigned char f = byte_at(in, i);
   if (f < 0x40 || f > 0x7E) return i == 2 ? key_event(alt_o, 2) : ignored(i);
   const int mods = (m > 1 ? (m - 1) & 0x0F : 0) | extra_mods;
@@ -231,7 +250,7 @@ DecodedKey decode_escape(std::string_view in, bool ended, int extra_mods, KeyDec
   if (in.size() == 1) return ended ? key_event(key::kEsc, 1) : incomplete();
   const unsigned char b = byte_at(in, 1);
   if (b == '[') return decode_csi(in, ended, extra_mods, state, options);
-  if (b == 'O') return decode_ss3(in, ended, extra_mods);
+  if (b == 'O') return decode_ss3(in, ended, extra_mods, state);
   if (b == kEscByte) {
     // ESC ESC [ ... is an Alt-modified key (rxvt); ESC ESC alone is two Esc keys.
     if (extra_mods != 0) return key_event(key::kEsc, 1);
@@ -278,6 +297,10 @@ DecodedKey decode_pasted(std::string_view in, bool ended, KeyDecoderState& state
 DecodedKey decode_key(std::string_view in, bool ended, KeyDecoderState& state,
                       const KeyDecoderOptions& options) {
   if (in.empty()) return incomplete();
+  if (state.skipping) {
+    const DecodedKey d = skip_sequence_rest(in, state);
+    if (d.consumed > 0 || state.skipping) return d;
+  }
   if (state.in_paste) return decode_pasted(in, ended, state);
   const unsigned char b = byte_at(in, 0);
   if (b == kEscByte) return decode_escape(in, ended, 0, state, options);

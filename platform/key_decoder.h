@@ -30,6 +30,7 @@ struct DecodedKey {
 struct KeyDecoderState {
   bool in_paste = false;
   bool after_cr = false;  // a pasted CR LF pair is one Enter
+  bool skipping = false;  // inside an overlong sequence, dropped up to its end
 };
 
 struct KeyDecoderOptions {

@@ -148,8 +148,10 @@ bool TerminalDriver::read_input() {
     return true;
   }
   if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    // The terminal is gone: end the way a hang-up does.
+    // The terminal is gone: end the way a hang-up does (and end anyway when
+    // hang-ups are ignored, rather than wait on a dead terminal for ever).
     raise(SIGHUP);
+    std::exit(1);
   }
   return false;
 }

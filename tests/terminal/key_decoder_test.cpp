@@ -197,11 +197,23 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   for (const Case& c : cases) EXPECT_EQ(decode_all(c.bytes), c.keys) << c.bytes;
 }
 
-TEST(KeyDecoder, OverlongSequenceIsDroppedInPieces) {
-  std::string bytes = "\x1b[" + std::string(200, '1') + "~a";
-  const std::vector<KeyCode> keys = decode_all(bytes);
-  for (KeyCode k : keys) EXPECT_TRUE(k == '~' || k == 'a' || k == '1') << k;
-  EXPECT_EQ(keys.back(), 'a');
+TEST(KeyDecoder, OverlongSequenceIsDroppedWholeAcrossReads) {
+  EXPECT_EQ(decode_all("\x1b[" + std::string(200, '1') + "~a"), std::vector<KeyCode>{'a'});
+  // The same sequence arriving in pieces, each read before the rest came.
+  KeyDecoderState state;
+  std::vector<std::string> reads = {"\x1b[" + std::string(60, '2'), std::string(60, ';'), "5~b"};
+  std::vector<KeyCode> keys;
+  for (const std::string& r : reads) {
+    std::string_view rest = r;
+    while (!rest.empty()) {
+      const DecodedKey d = decode_key(rest, false, state);
+      if (d.kind == KeyEventKind::kIncomplete) break;
+      if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
+      rest.remove_prefix(d.consumed);
+    }
+  }
+  EXPECT_EQ(keys, std::vector<KeyCode>{'b'});
+  EXPECT_FALSE(state.skipping);
 }
 
 TEST(KeyDecoder, SeveralKeysInOneRead) {
