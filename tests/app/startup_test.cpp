@@ -1,0 +1,91 @@
+// Start-up's choice of where the form opens: a new report or "create" at
+// page A, a report saved on the first page set where it was left, one saved
+// on the second set at the menu page.
+#include "app/startup.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addendum/work_buffers.h"
+#include "app/module_services.h"
+#include "app/module_state.h"
+#include "app_fixture.h"
+
+namespace app_test {
+namespace {
+
+struct Call {
+  char kind;  // 'n' navigate, 'm' menu page
+  int start;
+};
+std::vector<Call> calls;
+int stop_page = 'A';  // where the scripted navigation leaves the appraiser
+
+KeyCode record_navigate(int start, bool, bool) {
+  calls.push_back({'n', start});
+  app::state().current_page = stop_page;
+  app::state().current_subscreen = stop_page == 'B' ? 2 : 0;
+  app::state().current_field = 3;
+  return key::kF3;
+}
+KeyCode record_menu_page() {
+  calls.push_back({'m', 0});
+  return key::kF3;
+}
+
+class StartupTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    std::strcpy(app::host().text(app::hb::kDataDrive), "C:");
+    std::strcpy(app::host().text(app::hb::kDataDir), "\\DATA\\");
+    app::services::set_navigation(&record_navigate, &record_menu_page);
+  }
+  void TearDown() override {
+    app::services::set_navigation(nullptr, nullptr);
+    AppFixture::TearDown();
+  }
+  // One run of the module on SMITH.LND that leaves it on `page`.
+  std::vector<Call> run(int page, const char* mode = nullptr) {
+    calls.clear();
+    stop_page = page;
+    app::state().reset();
+    addendum::free_work_buffers();
+    std::string a0 = "landform", a1 = "SMITH.LND", a2 = mode ? mode : "";
+    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    try {
+      app::run_module(mode ? 3 : 2, argv);
+    } catch (const app::ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0);
+    }
+    return calls;
+  }
+};
+
+TEST_F(StartupTest, WhereTheFormOpens) {
+  std::vector<Call> first = run('B');  // a new report
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].kind, 'n');
+  EXPECT_EQ(first[0].start, 'A');
+  EXPECT_EQ(app::state().resume_page, -1);
+
+  std::vector<Call> resumed = run('K');  // saved on B sub-screen 3, field 4
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_EQ(resumed[0].kind, 'n');
+  EXPECT_EQ(resumed[0].start, 'B');
+  EXPECT_TRUE(app::state().resume_flag);
+
+  std::vector<Call> menu = run('A');  // saved on K
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_EQ(menu[0].kind, 'm');
+
+  run('C');
+  std::vector<Call> created = run('C', "CREATE");  // saved on C, but "create"
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].kind, 'n');
+  EXPECT_EQ(created[0].start, 'A');
+}
+
+}  // namespace
+}  // namespace app_test
