@@ -1,0 +1,106 @@
+// Making, mapping and naming the shared host segment file.
+#include "platform/host_segment_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/host_block.h"
+
+namespace platform {
+namespace {
+
+constexpr unsigned kMaxWord = 0xFFFF;
+
+void set_error(std::string* error, const std::string& text) {
+  if (error != nullptr) *error = text;
+}
+
+std::string reason(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+bool create_host_segment_file(const std::string& path, const std::uint8_t* contents,
+                              std::string* error) {
+  std::vector<std::uint8_t> zeros;
+  if (contents == nullptr) {
+    zeros.assign(app::kHostSegmentSize, 0);
+    contents = zeros.data();
+  }
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    set_error(error, reason("cannot create", path));
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < app::kHostSegmentSize) {
+    ssize_t n = write(fd, contents + done, app::kHostSegmentSize - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      set_error(error, reason("cannot write", path));
+      close(fd);
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (close(fd) != 0) {
+    set_error(error, reason("cannot write", path));
+    return false;
+  }
+  return true;
+}
+
+std::uint8_t* map_host_segment(const std::string& path, std::string* error) {
+  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    set_error(error, reason("cannot open", path));
+    return nullptr;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_size != static_cast<off_t>(app::kHostSegmentSize)) {
+    set_error(error, "host segment file " + path + " is not " +
+                         std::to_string(app::kHostSegmentSize) + " bytes long");
+    close(fd);
+    return nullptr;
+  }
+  void* p = mmap(nullptr, app::kHostSegmentSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);  // the mapping stays valid
+  if (p == MAP_FAILED) {
+    set_error(error, reason("cannot map", path));
+    return nullptr;
+  }
+  return static_cast<std::uint8_t*>(p);
+}
+
+void unmap_host_segment(std::uint8_t* segment) {
+  if (segment != nullptr) munmap(segment, app::kHostSegmentSize);
+}
+
+HostSegmentWords read_host_segment_words() {
+  HostSegmentWords words;
+  if (const char* path = std::getenv(kHostSegmentVariable)) words.path = path;
+  const char* text = std::getenv(kHostOffsetVariable);
+  if (text == nullptr || *text == '\0') return words;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long value = std::strtoul(text, &end, 0);
+  const bool number = errno == 0 && end != text && *end == '\0' && text[0] != '-';
+  words.offset = !number || value > kMaxWord ? kMaxWord : static_cast<unsigned>(value);
+  return words;
+}
+
+void set_host_segment_words(const std::string& path) {
+  setenv(kHostSegmentVariable, path.c_str(), 1);
+  setenv(kHostOffsetVariable, "0", 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// Existence, attributes (in extended attributes and in the sidecar store),
+// delete and rename.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include "dosfiles/dos_fixture.h"
+#include "platform/dos_files.h"
+#include "platform/dos_internal.h"
+
+using namespace platform;
+
+namespace {
+
+using DosEntries = DosDrives;
+
+TEST_F(DosEntries, ExistsForFilesAndDirectories) {
+  make_dir(c() + "/Dir");
+  write_host(c() + "/Dir/file.txt", "x");
+  EXPECT_TRUE(dos_exists("C:\\DIR\\FILE.TXT"));
+  EXPECT_TRUE(dos_exists("C:\\DIR"));
+  EXPECT_FALSE(dos_exists("C:\\DIR\\OTHER.TXT"));
+  EXPECT_FALSE(dos_exists("E:\\DIR"));
+  EXPECT_FALSE(dos_exists(nullptr));
+}
+
+TEST_F(DosEntries, DeleteRemovesFilesOnly) {
+  make_dir(c() + "/DIR");
+  write_host(c() + "/GONE.TXT", "x");
+  EXPECT_EQ(dos_delete("c:\\gone.txt"), 0);
+  EXPECT_FALSE(std::filesystem::exists(c() + "/GONE.TXT"));
+  EXPECT_EQ(dos_delete("C:\\GONE.TXT"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
+  EXPECT_EQ(dos_delete("C:\\DIR"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrAccessDenied);
+}
+
+TEST_F(DosEntries, RenameMovesWithinADrive) {
+  make_dir(c() + "/Data");
+  write_host(c() + "/a.txt", "moved");
+  write_host(c() + "/B.TXT", "stays");
+  EXPECT_EQ(dos_rename("C:\\A.TXT", "C:\\DATA\\NEW.TXT"), 0);
+  EXPECT_EQ(read_host(c() + "/Data/NEW.TXT"), "moved");
+  EXPECT_FALSE(dos_exists("C:\\A.TXT"));
+
+  struct Case {
+    const char* from;
+    const char* to;
+    int error;
+  } cases[] = {
+      {"C:\\MISSING.TXT", "C:\\X.TXT", kDosErrFileNotFound},
+      {"C:\\DATA\\NEW.TXT", "C:\\B.TXT", kDosErrAccessDenied},  // target exists
+      {"C:\\DATA\\NEW.TXT", "D:\\X.TXT", kDosErrNotSameDevice},
+      {"C:\\DATA\\NEW.TXT", "C:\\NODIR\\X.TXT", kDosErrPathNotFound},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.to);
+    EXPECT_EQ(dos_rename(t.from, t.to), -1);
+    EXPECT_EQ(dos_last_error(), t.error);
+  }
+  EXPECT_EQ(read_host(c() + "/B.TXT"), "stays");
+}
+
+// Both ways of keeping hidden, system and archive bits.
+class DosAttributes : public DosDrives, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    DosDrives::SetUp();
+    dos_detail::state().force_attribute_sidecar = GetParam();
+  }
+  bool has_xattr(const std::string& path) {
+    char v;
+    return getxattr(path.c_str(), "user.dosattr", &v, 1) == 1;
+  }
+};
+
+TEST_P(DosAttributes, BitsSurviveAndTravelWithTheFile) {
+  int h = dos_create("C:\\F.TXT");
+  ASSERT_GE(h, 5);
+  dos_close(h);
+  EXPECT_EQ(dos_get_attributes("C:\\F.TXT"), kAttrArchive);  // new files are marked changed
+
+  ASSERT_EQ(dos_set_attributes("C:\\F.TXT", kAttrHidden | kAttrSystem), 0);
+  EXPECT_EQ(dos_get_attributes("C:\\F.TXT"), kAttrHidden | kAttrSystem);
+  const std::string side = c() + "/.F.TXT.dosattr";
+  EXPECT_EQ(std::filesystem::exists(side), GetParam());
+  EXPECT_EQ(has_xattr(c() + "/F.TXT"), !GetParam());
+
+  ASSERT_EQ(dos_rename("C:\\F.TXT", "C:\\G.TXT"), 0);
+  EXPECT_EQ(dos_get_attributes("C:\\G.TXT"), kAttrHidden | kAttrSystem);
+  EXPECT_FALSE(std::filesystem::exists(side));
+
+  ASSERT_EQ(dos_set_attributes("C:\\G.TXT", kAttrReadOnly | kAttrHidden), 0);
+  EXPECT_EQ(dos_get_attributes("C:\\G.TXT"), kAttrReadOnly | kAttrHidden);
+  struct stat st;
+  ASSERT_EQ(stat((c() + "/G.TXT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0222, 0u);
+
+  ASSERT_EQ(dos_set_attributes("C:\\G.TXT", 0), 0);
+  EXPECT_EQ(dos_get_attributes("C:\\G.TXT"), 0);
+  ASSERT_EQ(stat((c() + "/G.TXT").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+  EXPECT_FALSE(std::filesystem::exists(c() + "/.G.TXT.dosattr"));
+
+  ASSERT_EQ(dos_set_attributes("C:\\G.TXT", kAttrHidden), 0);
+  ASSERT_EQ(dos_delete("C:\\G.TXT"), 0);
+  EXPECT_FALSE(std::filesystem::exists(c() + "/.G.TXT.dosattr"));
+}
+
+TEST_P(DosAttributes, DirectoriesAndRefusals) {
+  make_dir(c() + "/DIR");
+  EXPECT_EQ(dos_get_attributes("C:\\DIR"), kAttrDirectory);
+  ASSERT_EQ(dos_set_attributes("C:\\DIR", kAttrDirectory | kAttrHidden), 0);
+  EXPECT_EQ(dos_get_attributes("C:\\DIR"), kAttrDirectory | kAttrHidden);
+  write_host(c() + "/F.TXT", "");
+  EXPECT_EQ(dos_set_attributes("C:\\F.TXT", kAttrDirectory), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrAccessDenied);
+  EXPECT_EQ(dos_get_attributes("C:\\NONE.TXT"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
+  EXPECT_EQ(dos_set_attributes("C:\\NONE.TXT", 0), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, DosAttributes, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Sidecar" : "Xattr"; });
+
+}  // namespace
