@@ -166,6 +166,7 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
     Program kind = classify(command, module_name(s), print_name(s));
     if (kind == Program::kModule) {
       if (!run_module(s, split_command(command), previous)) return 1;
+      keep_insert_mode(s.workspace, s.settings, s.segment);
       queue.clear();
       queue.push_back(slot_text(s.segment, app::hdr::kNextCommand));
       queue.push_back(slot_text(s.segment, app::hdr::kReturnCommand));

@@ -303,6 +303,32 @@ void parse_settings(const std::string& text, Settings& settings,
   }
 }
 
+std::string with_setting(const std::string& text, const std::string& key,
+                         const std::string& value) {
+  std::string out;
+  bool replaced = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(pos, next - pos);
+    std::size_t eq = line.find('=');
+    std::string trimmed = trim(line);
+    if (!replaced && eq != std::string::npos && !trimmed.empty() && trimmed[0] != '#' &&
+        trimmed[0] != ';' && trim(line.substr(0, eq)) == key) {
+      line = key + " = " + value + "\n";
+      replaced = true;
+    }
+    out += line;
+    pos = next;
+  }
+  if (!replaced) {
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    out += key + " = " + value + "\n";
+  }
+  return out;
+}
+
 std::string drive_host_dir(const std::string& workspace, const std::string& written) {
   if (!written.empty() && written[0] == '/') return written;
   if (written.empty() || written == ".") return workspace;

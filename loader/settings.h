@@ -32,6 +32,10 @@ std::string format_settings(const Settings& settings);
 void parse_settings(const std::string& text, Settings& settings,
                     std::vector<std::string>& problems);
 
+// The settings text with the value of one key replaced (the line
+// "key = ..." rewritten in place; appended when the key is missing).
+std::string with_setting(const std::string& text, const std::string& key, const std::string& value);
+
 // A drive's host directory: relative paths are taken from the workspace.
 std::string drive_host_dir(const std::string& workspace, const std::string& written);
 

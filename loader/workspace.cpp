@@ -51,6 +51,21 @@ bool load_workspace_settings(const std::string& workspace, Settings& settings) {
   return true;
 }
 
+void keep_insert_mode(const std::string& workspace, Settings& settings,
+                      const std::vector<std::uint8_t>& segment) {
+  const std::size_t at = app::kHostHeaderSize + app::hb::kInsertMode;
+  if (segment.size() <= at || settings.segment[at] == segment[at]) return;
+  settings.segment[at] = segment[at];
+  const std::string path = workspace + "/" + kSettingsFileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::ofstream(path, std::ios::binary)
+      << with_setting(text.str(), "insert_mode", std::to_string(segment[at]));
+}
+
 std::map<char, std::string> host_drive_map(const std::string& workspace, const Settings& settings) {
   std::map<char, std::string> drives;
   for (const auto& [letter, dir] : settings.drives) drives[letter] = drive_host_dir(workspace, dir);

@@ -16,6 +16,11 @@ bool make_dirs(const std::string& path);
 // first when it is missing.  Problems in the file are printed on stderr.
 bool load_workspace_settings(const std::string& workspace, Settings& settings);
 
+// Keeps the text editor's insert mode, which the module writes back into the
+// host segment, in the settings file for the next start of menuhost.
+void keep_insert_mode(const std::string& workspace, Settings& settings,
+                      const std::vector<std::uint8_t>& segment);
+
 // The drive map with every directory made absolute.
 std::map<char, std::string> host_drive_map(const std::string& workspace, const Settings& settings);
 

@@ -92,6 +92,13 @@ TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
   EXPECT_EQ(loader::drive_host_dir("/ws", "/srv/x"), "/srv/x");
 }
 
+TEST(LoaderSettingsTest, RewritesOneSettingInPlace) {
+  const std::string text = "# insert_mode = 9\ncarry_mode = 1\ninsert_mode = 1\nx = 2";
+  EXPECT_EQ(loader::with_setting(text, "insert_mode", "0"),
+            "# insert_mode = 9\ncarry_mode = 1\ninsert_mode = 0\nx = 2");
+  EXPECT_EQ(loader::with_setting("a = 1", "insert_mode", "0"), "a = 1\ninsert_mode = 0\n");
+}
+
 TEST(LoaderCommandsTest, SplitsWithoutAShellAndTellsThePrograms) {
   EXPECT_EQ(loader::split_command("  C:\\PROGRAM\\LANDFORM.EXE  SMITH.LND\tcreate "),
             (std::vector<std::string>{"C:\\PROGRAM\\LANDFORM.EXE", "SMITH.LND", "create"}));
