@@ -61,6 +61,9 @@ int dos_open(const char* path, int mode);
 int dos_create(const char* path, int attributes = 0);  // create or truncate, read/write
 int dos_close(int handle);
 long dos_read(int handle, void* buffer, std::size_t count);
+// A write that comes up short returns the count written and sets
+// kDosErrDiskFull.  A count of 0 writes nothing (DOS would cut the file
+// there; dos_truncate does that on purpose).
 long dos_write(int handle, const void* buffer, std::size_t count);
 long dos_seek(int handle, long offset, int whence);  // whence 0 start, 1 current, 2 end
 int dos_truncate(int handle);                        // cut the file at the current position

@@ -152,13 +152,17 @@ unsigned run_program(const char* program_path, const char* command_tail) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return kStartFailed | kDosErrNoMemory;
 
-  // While the child runs, Ctrl-C and Ctrl-\ belong to it alone.
+  // While the child runs, Ctrl-C and Ctrl-Backslash belong to it alone, and its end
+  // must stay visible to waitpid even if SIGCHLD was set to be ignored.
   struct sigaction ignore {
-  }, old_int{}, old_quit{};
+  }, deflt{}, old_int{}, old_quit{}, old_chld{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
+  deflt.sa_handler = SIG_DFL;
+  sigemptyset(&deflt.sa_mask);
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
+  sigaction(SIGCHLD, &deflt, &old_chld);
   suspend_terminal();
 
   pid_t pid = fork();
@@ -172,10 +176,14 @@ unsigned run_program(const char* program_path, const char* command_tail) {
       n = read(report[0], &exec_errno, sizeof exec_errno);
     } while (n < 0 && errno == EINTR);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    pid_t waited;
+    do {
+      waited = waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
     if (n == static_cast<ssize_t>(sizeof exec_errno)) {
       result = kStartFailed | static_cast<unsigned>(error_from_exec(exec_errno));
+    } else if (waited != pid) {
+      result = 0x0200;  // its end was lost: never report a clean run
     } else if (WIFEXITED(status)) {
       result = static_cast<unsigned>(WEXITSTATUS(status)) & 0xFF;
     } else if (WIFSIGNALED(status)) {
@@ -187,6 +195,7 @@ unsigned run_program(const char* program_path, const char* command_tail) {
   resume_terminal();
   sigaction(SIGINT, &old_int, nullptr);
   sigaction(SIGQUIT, &old_quit, nullptr);
+  sigaction(SIGCHLD, &old_chld, nullptr);
   return result;
 }
 

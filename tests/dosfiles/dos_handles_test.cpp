@@ -53,6 +53,9 @@ TEST_F(DosHandles, TruncateCutsAtTheCurrentPosition) {
   ASSERT_GE(h, 5);
   dos_write(h, "0123456789", 10);
   ASSERT_EQ(dos_seek(h, 4, 0), 4);
+  EXPECT_EQ(dos_write(h, "", 0), 0);  // an empty write leaves the file alone
+  EXPECT_EQ(dos_seek(h, 0, 2), 10);
+  ASSERT_EQ(dos_seek(h, 4, 0), 4);
   EXPECT_EQ(dos_truncate(h), 0);
   EXPECT_EQ(dos_seek(h, 0, 2), 4);
   dos_close(h);

@@ -2,6 +2,7 @@
 // command tail without a shell, the host segment words and the result word.
 #include "platform/run_program.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include "dosfiles/dos_fixture.h"
@@ -110,6 +111,19 @@ TEST_F(RunProgram, ResultWordForEveryEnd) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(run_program(c.path, t.c_str()), c.result);
   }
+}
+
+TEST_F(RunProgram, SignalSettingsOfTheModuleDoNotReachTheChild) {
+  script("intr", "kill -INT $$\nsleep 5\n");
+  // The module ignores Ctrl-C; the child must still die of it.  An ignored
+  // SIGCHLD must not hide the child's exit code either.
+  auto old_int = signal(SIGINT, SIG_IGN);
+  auto old_chld = signal(SIGCHLD, SIG_IGN);
+  const std::string t = tail("");
+  EXPECT_EQ(run_program("C:\\BIN\\INTR", t.c_str()), 0x0100u);
+  EXPECT_EQ(run_program("C:\\BIN\\CHILD", t.c_str()), 0x0007u);
+  EXPECT_EQ(signal(SIGINT, old_int), SIG_IGN);  // given back as it was
+  signal(SIGCHLD, old_chld);
 }
 
 }  // namespace
