@@ -138,4 +138,25 @@ int dos_rename(const char* from, const char* to) {
   return 0;
 }
 
+int dos_replace(const char* from, const char* to) {
+  Resolved a, b;
+  if (from == nullptr || to == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(from, &a)) return -1;
+  if (!a.exists) return fail(kDosErrFileNotFound);
+  if (!resolve(to, &b)) return -1;
+  if (a.drive != b.drive) return fail(kDosErrNotSameDevice);
+  if (!S_ISREG(a.st.st_mode) || b.components.empty()) return fail(kDosErrAccessDenied);
+  if (b.exists && (!S_ISREG(b.st.st_mode) || (b.st.st_mode & S_IWUSR) == 0)) {
+    return fail(kDosErrAccessDenied);
+  }
+  if (held_with_deny(a.host) || (b.exists && held_with_deny(b.host))) {
+    return fail(kDosErrAccessDenied);
+  }
+  if (a.host == b.host) return 0;
+  if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);
+  drop_stored_attributes(b.host);
+  move_stored_attributes(a.host, b.host);
+  return 0;
+}
+
 }  // namespace platform

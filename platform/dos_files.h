@@ -69,7 +69,11 @@ long dos_seek(int handle, long offset, int whence);  // whence 0 start, 1 curren
 int dos_truncate(int handle);                        // cut the file at the current position
 int dos_commit(int handle);                          // flush to disk
 int dos_delete(const char* path);
-int dos_rename(const char* from, const char* to);
+int dos_rename(const char* from, const char* to);  // refuses an existing target, as DOS
+// Puts `from` in the place of `to` in one step, whether or not `to` exists
+// (a finished temporary file over the old one).  Refused when the target is
+// read-only, a directory or held open with a deny mode, or on another drive.
+int dos_replace(const char* from, const char* to);
 bool dos_exists(const char* path);
 int dos_get_attributes(const char* path);  // -1 if absent
 int dos_set_attributes(const char* path, int attributes);

@@ -60,6 +60,31 @@ TEST_F(DosEntries, RenameMovesWithinADrive) {
   EXPECT_EQ(read_host(c() + "/B.TXT"), "stays");
 }
 
+TEST_F(DosEntries, ReplacePutsAFileOverAnother) {
+  write_host(c() + "/NEW.$$$", "new");
+  write_host(c() + "/Report.lnd", "old");
+  ASSERT_EQ(dos_replace("C:\\NEW.$$$", "C:\\REPORT.LND"), 0);
+  EXPECT_EQ(read_host(c() + "/Report.lnd"), "new");
+  EXPECT_FALSE(dos_exists("C:\\NEW.$$$"));
+  write_host(c() + "/NEW.$$$", "newer");
+  ASSERT_EQ(dos_replace("C:\\NEW.$$$", "C:\\FRESH.LND"), 0);  // no old file
+  EXPECT_EQ(read_host(c() + "/FRESH.LND"), "newer");
+
+  write_host(c() + "/NEW.$$$", "x");
+  ASSERT_EQ(dos_set_attributes("C:\\FRESH.LND", kAttrReadOnly), 0);
+  EXPECT_EQ(dos_replace("C:\\NEW.$$$", "C:\\FRESH.LND"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrAccessDenied);
+  int h = dos_open("C:\\REPORT.LND", kOpenRead | kShareDenyWrite);
+  ASSERT_GE(h, 5);
+  EXPECT_EQ(dos_replace("C:\\NEW.$$$", "C:\\REPORT.LND"), -1);
+  dos_close(h);
+  EXPECT_EQ(read_host(c() + "/Report.lnd"), "new");
+  EXPECT_EQ(dos_replace("C:\\NEW.$$$", "D:\\REPORT.LND"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrNotSameDevice);
+  EXPECT_EQ(dos_replace("C:\\GONE.$$$", "C:\\REPORT.LND"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
+}
+
 // Both ways of keeping hidden, system and archive bits.
 class DosAttributes : public DosDrives, public ::testing::WithParamInterface<bool> {
  protected:
