@@ -15,6 +15,7 @@
 #include "platform/print_screen.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
+#include "platform/terminal_caps.h"
 
 namespace platform {
 namespace {
@@ -129,6 +130,15 @@ TEST_F(TerminalDriverTest, RestartRedrawsEverything) {
   ASSERT_TRUE(driver->start());
   const std::string sent = output();
   EXPECT_NE(sent.find("\x1b[2J"), std::string::npos);
+}
+
+TEST(EscDelay, FromTheEnvironment) {
+  const struct {
+    const char* env;
+    int ms;
+  } cases[] = {{nullptr, 25}, {"", 25},   {"0", 0},     {"300", 300}, {"10000", 10000},
+               {"10001", 25}, {"-5", 25}, {"12ms", 25}, {"abc", 25}};
+  for (const auto& c : cases) EXPECT_EQ(esc_delay_ms(c.env), c.ms) << (c.env ? c.env : "unset");
 }
 
 }  // namespace
