@@ -1,0 +1,54 @@
+// Fixture for page drawing tests: the console fixture plus value buffers for every field,
+// an empty report named SMITH.LND, fresh navigation state and tables, no draw triggers.
+#pragma once
+#include <cstring>
+#include <string>
+
+#include "app/module_state.h"
+#include "form/page_draw.h"
+#include "form/screen_tables.h"
+#include "platform/teletype.h"
+#include "support/console_fixture.h"
+#include "tables/table_lookup.h"
+
+namespace pagedraw_test {
+
+class PageDrawFixture : public console_test::ConsoleFixture {
+ protected:
+  void SetUp() override {
+    ConsoleFixture::SetUp();
+    app::state().reset();
+    std::strcpy(app::state().report_name, "SMITH.LND");
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    platform::reset_bell_state();
+    form::alloc_values();
+    form::clear_all_values();
+  }
+  void TearDown() override {
+    form::free_values();
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    app::state().reset();
+    ConsoleFixture::TearDown();
+  }
+
+  static char* value_of(const char* code) {
+    const form::FieldEntry* f = tables_test::field_by_code(code);
+    return f != nullptr ? f->value : nullptr;
+  }
+  static void set_value(const char* code, const char* text) {
+    const form::FieldEntry* f = tables_test::field_by_code(code);
+    ASSERT_NE(f, nullptr) << code;
+    std::snprintf(f->value, f->width + 1u, "%s", text);
+  }
+  // Navigation's part before a screen is drawn: the page letter and sub-screen of the row.
+  static void stand_on(int row) {
+    app::state().current_screen = row;
+    app::state().current_page = form::screen_table[row].letter;
+    app::state().current_subscreen = form::subscreen_of(row);
+  }
+  static std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+};
+
+}  // namespace pagedraw_test
