@@ -2,10 +2,8 @@
 // mapping the host segment file they name.
 #include "app/host_words.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "app/module_services.h"
+#include "platform/host_segment_file.h"
 
 namespace app {
 namespace {
@@ -22,25 +20,18 @@ Mapping& mapping() {
 
 SegmentMapper mapper = nullptr;
 
-unsigned long parse_offset(const char* text) {
-  if (text == nullptr || *text == '\0') return 0;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long value = std::strtoul(text, &end, 0);
-  if (errno != 0 || end == text || *end != '\0') return 0xFFFF;  // unreadable: not a zero word
-  return value;
-}
-
 }  // namespace
 
 HostWords read_host_words() {
   HostWords words;
-  words.offset = parse_offset(std::getenv(kOffsetVariable));
-  const char* path = std::getenv(kSegmentVariable);
-  if (path == nullptr || *path == '\0') return words;
+  const platform::HostSegmentWords env = platform::read_host_segment_words();
+  words.offset = env.offset;
+  const std::string& path = env.path;
+  if (path.empty()) return words;
   Mapping& m = mapping();
   if (m.segment == nullptr || m.path != path) {
-    std::uint8_t* segment = mapper ? mapper(path) : services::map_segment_file(path);
+    std::uint8_t* segment =
+        mapper ? mapper(path.c_str()) : services::map_segment_file(path.c_str());
     if (segment == nullptr) return words;
     m.path = path;
     m.segment = segment;

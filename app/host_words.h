@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/host_segment_file.h"
+
 namespace app {
 
-constexpr const char kSegmentVariable[] = "MENUHOST_SEGMENT";
-constexpr const char kOffsetVariable[] = "MENUHOST_OFFSET";
+constexpr const char* kSegmentVariable = platform::kHostSegmentVariable;
+constexpr const char* kOffsetVariable = platform::kHostOffsetVariable;
 
 struct HostWords {
   std::uint8_t* segment = nullptr;  // the mapped segment; null stands for segment word 0
-  unsigned long offset = 0;         // the offset word; anything unreadable counts as non-zero
+  unsigned long offset = 0;         // the offset word; text that is no number counts as 0xFFFF
 };
 
 // Reads both words and maps the segment file (a mapping is made once per

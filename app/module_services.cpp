@@ -1,12 +1,7 @@
 // The services that start-up, the main loop and the way out take from other
-// parts of the module.  Those whose own implementation is not in the tree yet
-// stand in as noted; each becomes a one-line call when it arrives.
+// parts of the module, one call each.  Page navigation and the menu page are
+// not in the tree yet: both are the stand-in screen until they arrive.
 #include "app/module_services.h"
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
@@ -16,22 +11,12 @@
 #include "form/custom_page.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
+#include "platform/host_segment_file.h"
 
 namespace app::services {
 
-// The platform's host segment file service is not in the tree yet; until it
-// is, the file is mapped here: shared, read and write, the whole segment.
 std::uint8_t* map_segment_file(const char* path) {
-  int fd = open(path, O_RDWR);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  void* p = MAP_FAILED;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      st.st_size >= static_cast<off_t>(kHostSegmentSize)) {
-    p = mmap(nullptr, kHostSegmentSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  }
-  close(fd);
-  return p == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(p);
+  return platform::map_host_segment(path, nullptr);
 }
 
 void load_custom_page() { form::load_custom_page(); }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/host_block.h"
+#include "platform/host_segment_file.h"
 
 namespace loader {
 
@@ -127,12 +128,8 @@ void make_suite_dirs(const std::string& workspace, const Settings& settings) {
 }
 
 bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
-  if (fd < 0) return false;
-  bool ok = pwrite(fd, segment.data(), segment.size(), 0) == static_cast<ssize_t>(segment.size()) &&
-            ftruncate(fd, static_cast<off_t>(segment.size())) == 0;
-  close(fd);
-  return ok;
+  if (segment.size() != app::kHostSegmentSize) return false;
+  return platform::create_host_segment_file(path, segment.data(), nullptr);
 }
 
 bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment) {
