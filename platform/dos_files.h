@@ -57,6 +57,10 @@ void dos_reset();
 // case).  Empty when the drive is not mapped or the path would leave the root.
 std::string dos_host_path(const std::string& dos_path);
 
+// Sharing modes hold between the handles of this process and those of other
+// processes alike (advisory locks on the host file); compatibility mode
+// shares as deny-none.  A second open that conflicts fails with
+// kDosErrSharingViolation.
 int dos_open(const char* path, int mode);
 int dos_create(const char* path, int attributes = 0);  // create or truncate, read/write
 int dos_close(int handle);
@@ -77,14 +81,17 @@ int dos_replace(const char* from, const char* to);
 bool dos_exists(const char* path);
 int dos_get_attributes(const char* path);  // -1 if absent
 int dos_set_attributes(const char* path, int attributes);
+// Region locks exclude other handles' locks (here and in other processes),
+// not plain reads and writes.  Length must be positive; overlapping or
+// unmatched regions give kDosErrLockViolation.
 int dos_lock(int handle, long offset, long length);
 int dos_unlock(int handle, long offset, long length);
 
 struct DosFindData {
-  char name[13];  // 8.3 name as stored (upper case when the host name fits 8.3)
-  int attributes;
-  long size;
-  std::uint16_t date, time;  // DOS packed date and time
+  char name[13] = {};  // the 8.3 name, in upper case
+  int attributes = 0;
+  long size = 0;
+  std::uint16_t date = 0, time = 0;  // DOS packed date and time
   // Search state.
   std::string pattern_dir;   // host directory searched
   std::string pattern_root;  // host root of its drive (links must stay inside)
@@ -104,8 +111,8 @@ int dos_find_next(DosFindData* data);
 
 char dos_current_drive();                // 'A'..'Z'
 int dos_set_current_drive(char letter);  // 0 ok, -1 invalid
-std::string dos_current_dir(
-    char letter);  // "\" or "\WORK" (no trailing backslash), drive letter not included
+// "\" or "\WORK" (no trailing backslash, no drive letter); "\" for a bad letter.
+std::string dos_current_dir(char letter);
 int dos_change_dir(const char* path);
 int dos_make_dir(const char* path);
 long long dos_disk_free(char letter);  // bytes, -1 for a bad letter or an unmapped drive
