@@ -15,10 +15,10 @@
 
 #include "app/host_block.h"
 #include "app/host_environment.h"
-#include "app/host_words.h"
 #include "app/logon.h"
 #include "loader/commands.h"
 #include "loader/workspace.h"
+#include "platform/host_segment_file.h"
 
 namespace loader {
 namespace {
@@ -104,8 +104,7 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   if (child == 0) {
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
-    setenv(app::kSegmentVariable, s.segment_path.c_str(), 1);
-    setenv(app::kOffsetVariable, "0", 1);
+    platform::set_host_segment_words(s.segment_path);
     setenv(app::kDrivesVariable,
            app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
     setenv(app::kCurrentVariable, s.settings.current.c_str(), 1);
