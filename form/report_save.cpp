@@ -64,15 +64,11 @@ bool write_report_bytes(int handle) {
   return !st.faults.fail_commit && platform::dos_commit(handle) == 0;
 }
 
-// Puts the finished temporary file in the report's place.
+// Puts the finished temporary file in the report's place in one step, so
+// the report is never missing.
 bool replace_report(const char* temp, const char* path) {
   if (report_file_state().faults.fail_rename) return false;
-  if (platform::dos_rename(temp, path) == 0) return true;
-  // The host file system replaces the old file in one step, so the report
-  // is never missing; the DOS service refuses to rename onto an existing name.
-  std::string from = platform::dos_host_path(temp);
-  std::string to = platform::dos_host_path(path);
-  return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+  return platform::dos_replace(temp, path) == 0;
 }
 
 int write_report(const char* path) {
