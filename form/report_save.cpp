@@ -1,9 +1,7 @@
 // Saving the report: the disk-space check with its "Disk Full!" prompt, and
 // writing the new file beside the old one under a temporary name, flushed to
 // disk and renamed over the report only when every write succeeded.
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "app/module_state.h"
 #include "console/keyboard.h"
