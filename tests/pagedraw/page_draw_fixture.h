@@ -13,6 +13,10 @@
 
 namespace pagedraw_test {
 
+inline std::string repeat(char c, int n) {
+  return n > 0 ? std::string(static_cast<std::size_t>(n), c) : std::string();
+}
+
 class PageDrawFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
@@ -48,7 +52,6 @@ class PageDrawFixture : public console_test::ConsoleFixture {
     app::state().current_page = form::screen_table[row].letter;
     app::state().current_subscreen = form::subscreen_of(row);
   }
-  static std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 };
 
 }  // namespace pagedraw_test
