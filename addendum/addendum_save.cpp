@@ -1,9 +1,6 @@
 // Saving the addendum: every section's chain, or the empty-section marker for
 // a section without user text, written under a temporary name beside the
 // addendum file and renamed over it only when every write succeeded.
-#include <cstdio>
-#include <string>
-
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
 #include "app/host_block.h"
@@ -39,15 +36,11 @@ bool write_sections(form::ByteWriter& out) {
   return any_text;
 }
 
-// Puts the finished temporary file in the addendum file's place.
+// Puts the finished temporary file in the addendum file's place in one
+// step, so the addendum is never missing.
 bool replace_file(const char* temp, const char* path) {
   if (addendum_file_state().faults.fail_rename) return false;
-  if (platform::dos_rename(temp, path) == 0) return true;
-  // The DOS service refuses to rename onto an existing name; the host file
-  // system replaces the old file in one step, so the addendum is never missing.
-  std::string from = platform::dos_host_path(temp);
-  std::string to = platform::dos_host_path(path);
-  return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+  return platform::dos_replace(temp, path) == 0;
 }
 
 }  // namespace

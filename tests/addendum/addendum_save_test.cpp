@@ -195,6 +195,17 @@ TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});
 }
 
+TEST_F(AddendumSave, ReadOnlyAddendumFileStaysAndNoTemporaryFileIsLeft) {
+  const std::string old = addendum_bytes(2, {{{"old text", LINE_PARA_END}}});
+  write_file("ADD/SMITH.LNA", old);
+  ASSERT_EQ(platform::dos_set_attributes("C:\\ADD\\SMITH.LNA", platform::kAttrReadOnly), 0);
+  all_sections_empty();
+  set_section(2, {{"new text", LINE_PARA_END}});
+  EXPECT_EQ(addendum::save_addendum(), 1);
+  EXPECT_EQ(read_file("ADD/SMITH.LNA"), old);
+  EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});
+}
+
 TEST_F(AddendumSave, TemporaryNameIsBesideTheFileAndApartFromTheReportsOtherNames) {
   char name[80];
   ASSERT_TRUE(addendum::addendum_temp_name("SMITH.LND", name, sizeof name));
