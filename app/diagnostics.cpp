@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/interim_menu.h"
 #include "app/release_version.h"
 #include "console/keyboard.h"
 #include "console/screen.h"

@@ -4,6 +4,8 @@
 
 namespace app {
 
+constexpr const char kFormTitle[] = "Land Appraisal Report";
+
 // Remembers the stack position of the program's entry so that the free
 // stack can be told later; module_main calls it first.
 void mark_stack_base(const void* address);

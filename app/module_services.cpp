@@ -1,14 +1,15 @@
 // The services that start-up, the main loop and the way out take from other
-// parts of the module, one call each.  Page navigation and the menu page are
-// not in the tree yet: both are the stand-in screen until they arrive.
+// parts of the module, one call each; tests may put scripted page navigation
+// and menu page in place of the form's own.
 #include "app/module_services.h"
 
 #include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "app/host_block.h"
-#include "app/interim_menu.h"
 #include "form/custom_page.h"
+#include "form/menu_page.h"
+#include "form/navigation.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "platform/host_segment_file.h"
@@ -31,8 +32,7 @@ void free_line_pool() { addendum::free_line_pool(); }
 
 void reset_buf() { form::reset_buf(); }
 
-// Navigation and the menu page come later; until then both are the plain
-// stand-in screen.
+// Page navigation and the menu page, unless a test put scripted ones in.
 namespace {
 NavigateFn navigate_override = nullptr;
 MenuPageFn menu_page_override = nullptr;
@@ -45,13 +45,12 @@ void set_navigation(NavigateFn navigate_fn, MenuPageFn menu_page_fn) {
 
 KeyCode navigate(int start, bool whole_form, bool menu_flag) {
   if (navigate_override) return navigate_override(start, whole_form, menu_flag);
-  return interim_menu();
+  return form::navigate(start, whole_form, menu_flag);
 }
 
 KeyCode menu_page() {
   if (menu_page_override) return menu_page_override();
-  KeyCode k = interim_menu();
-  return k == key::kEsc ? key::kF3 : k;  // the menu page answers Esc with F3
+  return form::menu_page();
 }
 
 }  // namespace app::services

@@ -1,0 +1,94 @@
+// The menu page: drawing it and its key loop.
+#include "form/menu_page.h"
+
+#include <cstring>
+
+#include "app/diagnostics.h"
+#include "app/module_services.h"
+#include "app/module_state.h"
+#include "app/release_version.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "form/help_viewer.h"
+#include "form/navigation.h"
+#include "form/navigation_links.h"
+#include "form/report_commands.h"
+#include "form/screen_tables.h"
+
+namespace form {
+
+namespace {
+
+bool in_text(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
+bool is_page_letter(int k) { return in_text(kFirstPageSet, k) || in_text(kSecondPageSet, k); }
+
+// The 35 constant labels and the release version.
+void draw_menu_labels() {
+  LabelEntry labels[kMenuLabelCount];
+  std::memcpy(labels, menu_labels, sizeof menu_labels);
+  const char* version = app::release_version();
+  const int length = static_cast<int>(strnlen(version, app::kReleaseVersionSize));
+  labels[kMenuFixedLabelCount] = {23, static_cast<std::uint8_t>(74 - length), version, 3};
+  draw_labels(labels, kMenuLabelCount);
+}
+
+}  // namespace
+
+void draw_menu_page() {
+  for (const WindowRect& frame : menu_frames) console::draw_frame(frame);
+  for (const DividerRecord& divider : menu_dividers) console::draw_divider(divider);
+  draw_menu_labels();
+  console::set_cursor_shape(0, 7);
+  console::set_cursor(kMenuCursorRow, kMenuCursorCol);
+}
+
+KeyCode menu_page() {
+  auto& st = app::state();
+  console::clear_screen(11);
+  draw_menu_page();
+  KeyCode k = 0;
+  for (;;) {
+    if (k == key::kAltP || k == key::kAltD || k == key::kF3 || k == key::kF4) return k;
+    if (is_page_letter(k)) return k;
+    k = console::get_key();
+    switch (k) {
+      case key::kEsc:
+        if (exit_warning() == 1) {
+          st.save_on_exit = false;
+          k = key::kF3;
+        } else {
+          st.save_on_exit = true;
+        }
+        break;
+      case key::kAltP:
+        st.save_on_exit = true;
+        break;
+      case key::kAltT:
+        app::show_diagnostics();
+        draw_menu_page();
+        break;
+      case key::kAltA:
+        open_addendum_sections();
+        break;
+      case key::kAltD:
+        open_drawing_menu();
+        st.save_on_exit = true;
+        break;
+      case key::kAltH:
+        show_help(kHelpFileName, kHelpPageMenu);
+        break;
+      case key::kF2:
+        save_report_now();
+        app::services::save_addendum();
+        console::put_text(24, 0, "                      ", 11);
+        draw_menu_labels();
+        console::set_cursor(kMenuCursorRow, kMenuCursorCol);
+        break;
+      default:
+        if (k >= 'a' && k <= 'z') k = static_cast<KeyCode>(k - 'a' + 'A');
+        break;
+    }
+  }
+}
+
+}  // namespace form

@@ -1,0 +1,27 @@
+// Page navigation: the loop that draws a screen, runs the field editor on it
+// and chooses the next screen from the key that ended the page, with the
+// auto-save countdown that runs across it.
+#pragma once
+#include "console/key_codes.h"
+#include "form/screen_types.h"
+
+namespace form {
+
+// Rows below this lie in the first page set ("ABCDEFGHIJ").
+constexpr int kFirstSetRows = 13;
+
+// Navigation from the first screen of `start` (a page letter).  With
+// whole_form clear it walks the first page set; with it set it stays on the
+// letter's screens (O to R count as one letter).  menu_flag goes to the field
+// editor.  Returns the key that ended navigation, F1 when it left the first
+// page set without the menu flag.
+KeyCode navigate(int start, bool whole_form, bool menu_flag);
+
+// One page change of the auto-save countdown: counts down, or saves the
+// addendum and the report (with the retry prompt) and starts it again.
+void autosave_tick();
+
+// Writes the first `count` labels with put_text.
+void draw_labels(const LabelEntry* labels, int count);
+
+}  // namespace form
