@@ -1,0 +1,109 @@
+// The text buffer: one string of up to 999 characters in the work buffer, laid
+// out with word wrap over the lines of a text field (a table of line segments),
+// the renderer that draws it and the cursor motions over the laid-out text.
+#pragma once
+#include <cstdint>
+
+#include "form/screen_types.h"
+
+namespace addendum {
+
+constexpr int kSegmentEntries = 12;  // entries 0..11; the last one can only end the table
+constexpr int kCursorSlots = 3;      // saved cursor states
+constexpr int kWrapLookBack = 10;    // characters searched back for a break on a lower line
+constexpr int kMarginBeyondLine = 5;  // right margin past the continuation lines
+constexpr int kDefaultMargin = 77;    // the right margin when none is set
+
+// Colour indexes of the cells of a text field.
+constexpr int kTextColour = 7;
+constexpr int kMarkedColour = 5;    // a position marked by the document library
+constexpr int kOverrunColour = 9;   // drawn past the shifted end of a lower line
+constexpr int kEmptyColour = 6;     // "_" of an empty position, the hyphen of a broken word
+constexpr int kOutsideColour = 11;  // a column outside the capacity
+
+// Two screen lines sharing their capacity: the upper line ends at upper_col +
+// upper_len + shift, the lower line at lower_col + lower_len - shift.
+struct TextSegment {
+  std::uint8_t upper_row = 0, upper_col = 0;
+  std::int16_t upper_len = 0;
+  std::int16_t shift = 0;
+  std::int16_t prev_shift = 0;
+  std::uint8_t lower_row = 0, lower_col = 0;
+  std::int16_t lower_len = 0;
+  std::int16_t overrun = 0;
+  std::uint8_t hyphen = 0;
+  // One past the farthest column of each line that may show something other
+  // than the plain background (what erasing must cover).
+  std::int16_t upper_reach = 0, lower_reach = 0;
+
+  bool ends_table() const { return upper_len == 0 && lower_len == 0; }
+};
+
+struct TextCursor {
+  int pos = 0;  // index into the work buffer
+  int row = 0, col = 0;
+  int entry = 0;       // current segment entry (the table end when the field is full)
+  bool lower = false;  // on the entry's lower line
+};
+
+// Everything the text buffer keeps between calls, for one field at a time.
+struct TextBufferState {
+  TextSegment seg[kSegmentEntries];
+  int end_entry = 0;  // index of the entry that ends the table
+  TextCursor cur;
+  int far_row = 0, far_col = 0;  // farthest point drawn
+  TextCursor saved[kCursorSlots];
+  int saved_depth = 0;
+  int right_margin = 0;  // 0 means kDefaultMargin
+  int capacity = 0;
+  bool layout_clean = true;
+  int marks[2] = {-1, -1};  // positions marked by the document library, -1 none
+  // Drawing state of the current render.
+  bool interactive = false;
+  int start_row = -1;
+  bool exception_applied = false;  // a word was left running past a lower line's end
+  int overrun_line_pos = -1;       // text position of the line that still runs over, -1 none
+
+  void reset() { *this = TextBufferState{}; }
+};
+
+TextBufferState& text_state();
+void reset_text_buffer();
+
+// Builds the segment table for a field and makes entry 0 current.  A field
+// that needs more than 11 entries ends the program.
+void SCREEN_CONVERT(const form::TextGeometry& geometry);
+// Loads a string (null: empty) into the work buffer, puts the cursor at the
+// start of the field and draws the whole text.  A string of 1000 characters or
+// more ends the program.
+void INIT_TEXT(const char* text);
+
+void render_text(bool stop_on_key);
+int place_char();
+void reset_text_field();
+void clear_text_rest();
+
+int cursor_next();
+int cursor_prev();
+void cursor_down();
+void cursor_up();
+void word_right();
+void word_left();
+bool at_text_end();
+
+// The three-slot cursor stack; pushing onto a full stack and popping an empty
+// one change nothing and give 0.
+int push_cursor();
+int pop_cursor();
+
+// Puts the cursor at the start of the field's first line (text position 0).
+void cursor_to_field_start();
+// The hardware cursor to the text cursor.
+void show_text_cursor();
+// Length of the text in the work buffer (0 while there is none).
+int text_length();
+// The line the cursor is on: its start column and its laid-out end.
+int line_start_col();
+int line_end_col();
+
+}  // namespace addendum
