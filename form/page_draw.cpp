@@ -33,8 +33,8 @@ void set_up_grid_column(int row, int column) {
 }
 
 bool is_text_like(int type) {
-  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST ||
-         type == FIELD_CODE || type == FIELD_RTEXT;
+  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST || type == FIELD_CODE ||
+         type == FIELD_RTEXT;
 }
 
 // The report name up to its first ".", right-aligned on row 0.
@@ -52,7 +52,8 @@ void draw_header() {
 int draw_box_field(FieldEntry* fields, int index) {
   const FieldEntry& f = fields[index];
   const int type = f.type();
-  const int span = (type == FIELD_GROUP || type == FIELD_GROUP_TEXT) ? group_size(fields, index) : 0;
+  const int span =
+      (type == FIELD_GROUP || type == FIELD_GROUP_TEXT) ? group_size(fields, index) : 0;
   if (f.value == nullptr || f.value[0] == '\0') {
     console::put_text(f.row, f.col, "_", kEmptyColour);
     return 0;

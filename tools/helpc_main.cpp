@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   const std::string temp = std::string(argv[1]) + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
     if (!out) {
       std::fprintf(stderr, "helpc: cannot write %s\n", temp.c_str());
       return 1;

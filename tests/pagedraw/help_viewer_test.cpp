@@ -1,5 +1,7 @@
 // The help viewer over help files made in the test: start pages, paging keys, the colour
 // mapping of attribute nibbles, missing and short files; and the help file the build ships.
+#include "form/help_viewer.h"
+
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -13,7 +15,6 @@
 
 #include "console/key_codes.h"
 #include "console/screen.h"
-#include "form/help_viewer.h"
 #include "pagedraw/page_draw_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/screen_memory.h"
@@ -32,7 +33,7 @@ class WatchingKeys : public console_test::KeyScript {
     screens.emplace_back(screen.cells.begin(), screen.cells.end());
     return KeyScript::read_key();
   }
-  std::string shown;                // the character of the top-left cell per key read
+  std::string shown;                 // the character of the top-left cell per key read
   std::vector<std::string> screens;  // the whole screen per key read
 };
 
@@ -117,12 +118,17 @@ INSTANTIATE_TEST_SUITE_P(Starts, HelpStart,
                          ::testing::Values(StartCase{3, 2, 'C'}, StartCase{3, 6, 'A'},
                                            StartCase{3, 7, 'A'}, StartCase{3, 0, 'A'},
                                            StartCase{3, 3, 'A'}, StartCase{3, -1, 'A'},
-                                           StartCase{8, 7, 'H'}));
+                                           StartCase{8, 7, 'H'}),
+                         [](const auto& info) {
+                           const StartCase& c = info.param;
+                           return "Pages" + std::to_string(c.pages) + "Start" +
+                                  (c.start < 0 ? "Minus" : "") + std::to_string(std::abs(c.start));
+                         });
 
 TEST_F(HelpViewer, PagingKeysStopAtTheFirstAndLastPage) {
   make_help(3);
-  show(0, {key::kUp, key::kPgDn, key::kDown, key::kDown, key::kPgDn, key::kPgUp, key::kUp,
-           key::kUp, key::kEsc});
+  show(0, {key::kUp, key::kPgDn, key::kDown, key::kDown, key::kPgDn, key::kPgUp, key::kUp, key::kUp,
+           key::kEsc});
   EXPECT_EQ(watch_.shown, "AABCCCBAA");
   EXPECT_EQ(watch_.pending(), 0u);
 }
@@ -232,9 +238,9 @@ TEST_F(HelpViewer, ShippedHelpFileHasAPageForEveryCaller) {
     int page;
     const char* title;
   } kPages[] = {
-      {form::kHelpPageFields, "CHECK BOXES"},    {form::kHelpPageGrid, "SALES COMPARISON GRID"},
-      {form::kHelpPageDocuments, "DOCUMENTS"},   {form::kHelpPageAddendum, "ADDENDUM"},
-      {form::kHelpPageMenu, "MENU PAGE"},        {form::kHelpPageEndOfPage, "END-OF-PAGE"},
+      {form::kHelpPageFields, "CHECK BOXES"},  {form::kHelpPageGrid, "SALES COMPARISON GRID"},
+      {form::kHelpPageDocuments, "DOCUMENTS"}, {form::kHelpPageAddendum, "ADDENDUM"},
+      {form::kHelpPageMenu, "MENU PAGE"},      {form::kHelpPageEndOfPage, "END-OF-PAGE"},
   };
   for (const auto& p : kPages) {
     watch_.screens.clear();

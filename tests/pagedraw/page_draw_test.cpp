@@ -53,7 +53,8 @@ TEST_P(HeaderLine, ReportNameUpToItsFirstDotEndsAtTheRightEdge) {
 INSTANTIATE_TEST_SUITE_P(Names, HeaderLine,
                          ::testing::Values(HeaderCase{"SMITH.LND", 75, "SMITH"},
                                            HeaderCase{"DEFAULTS", 72, "DEFAULTS"},
-                                           HeaderCase{"A.B.C", 79, "A"}));
+                                           HeaderCase{"A.B.C", 79, "A"}),
+                         [](const auto& info) { return std::string(info.param.shown); });
 
 // --- Screen A: boxes, inner frame, labels ---
 
@@ -111,7 +112,8 @@ TEST_P(GroupText, WordSpansTheGroupAndItsBoxesAreNotDrawn) {
 INSTANTIATE_TEST_SUITE_P(Words, GroupText,
                          ::testing::Values(GroupTextCase{"Pav", "Pav___", 72},
                                            GroupTextCase{"Paved", "Paved_", 74},
-                                           GroupTextCase{"Asphal", "Asphal", -1}));
+                                           GroupTextCase{"Asphal", "Asphal", -1}),
+                         [](const auto& info) { return std::string(info.param.word); });
 
 TEST_F(PageDraw, SingleMarkOnAGroupTextHeadIsABoxMark) {
   set_value("C-1-19", "X");
@@ -175,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, GridScreens,
                          ::testing::Values(GridCase{kRowE, 1, 1, 0}, GridCase{kRowF, 2, 2, 12},
                                            GridCase{9, 3, 3, 36}, GridCase{10, 4, 4, 60},
                                            GridCase{kRowO, 2, 2, 12}, GridCase{17, 3, 3, 36},
-                                           GridCase{18, 4, 4, 60}));
+                                           GridCase{18, 4, 4, 60}),
+                         [](const auto& info) {
+                           return std::string(1, form::screen_table[info.param.row].letter);
+                         });
 
 TEST_F(PageDraw, HeadingStaysHighlightedOnlyWhileThePageIsDrawn) {
   stand_on(kRowF);
@@ -291,7 +296,7 @@ TEST_F(PageDraw, BadFieldTypeIsReportedOnStandardOutputAndSkipped) {
   expect_cells(5, 10, "_____", 6);
   expect_cells(7, 10, "_____", 6);
   EXPECT_EQ(text_at(6, 10, 5), "     ");  // the bad field itself is not drawn
-  expect_cells(6, 0, "Bad:", 4);        // its label is, before the type is looked at
+  expect_cells(6, 0, "Bad:", 4);          // its label is, before the type is looked at
   EXPECT_EQ(text_at(24, 0, 28), "Error - draw_page/ftype bad.");
   EXPECT_EQ(app::state().edit_last, 3);
 }
@@ -316,7 +321,8 @@ TEST_P(EditLast, DrawPageSetsTheEditableEnd) {
 // custom page, before its definitions are read, holds only hidden fields.
 INSTANTIATE_TEST_SUITE_P(Screens, EditLast,
                          ::testing::Values(EditLastCase{kRowA, 19}, EditLastCase{kRowB1, 42},
-                                           EditLastCase{kRowB3, 1}, EditLastCase{kRowU, 0}));
+                                           EditLastCase{kRowB3, 1}, EditLastCase{kRowU, 0}),
+                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
 
 struct TriggerCall {
   int subscreen;
@@ -328,8 +334,8 @@ std::vector<TriggerCall> trigger_calls;
 
 void record_trigger(int subscreen, int letter) {
   const auto& screen = platform::screen_memory();
-  trigger_calls.push_back({subscreen, letter, screen.cursor_hidden(),
-                           static_cast<char>(screen.ch(4, 19))});
+  trigger_calls.push_back(
+      {subscreen, letter, screen.cursor_hidden(), static_cast<char>(screen.ch(4, 19))});
 }
 
 TEST_F(PageDraw, DrawTriggersRunOnceAfterTheFieldsWithTheCurrentPage) {
