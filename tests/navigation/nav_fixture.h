@@ -1,0 +1,144 @@
+// Fixture for navigation, menu page and end-of-page prompt tests: the console
+// fixture (colours, scripted keys, throwing exits), a scratch directory as the
+// current drive C: where reports are saved, values, the line pool, fresh
+// navigation state, and a scripted field editor that records every page.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "addendum/line_pool.h"
+#include "addendum/work_buffers.h"
+#include "app/module_state.h"
+#include "console/keyboard.h"
+#include "form/navigation_links.h"
+#include "form/page_draw.h"
+#include "form/report_file.h"
+#include "form/screen_tables.h"
+#include "platform/dos_files.h"
+#include "platform/screen_memory.h"
+#include "platform/teletype.h"
+#include "support/console_fixture.h"
+
+namespace nav_test {
+
+namespace fs = std::filesystem;
+
+// What the scripted editor saw when navigation handed it a page.
+struct PageVisit {
+  int screen;
+  int subscreen;
+  int resume_field;
+  bool menu_flag;
+  std::string code;    // the 8 cells at row 0, column 0
+  KeyCode pushed = 0;  // the key waiting for the editor (F10 after paging)
+};
+
+// The 80 characters of a screen row.
+inline std::string screen_row_text(int row) {
+  const auto& screen = platform::screen_memory();
+  std::string text;
+  for (int col = 0; col < platform::kScreenCols; ++col)
+    text += static_cast<char>(
+        screen.cells[static_cast<std::size_t>(row * platform::kScreenCols + col) * 2]);
+  return text;
+}
+
+// Keys that remember a screen row each time the code under test reads one.
+class RowWatchingKeys : public console_test::KeyScript {
+ public:
+  explicit RowWatchingKeys(int row) : row_(row) {}
+  KeyCode read_key() override {
+    if (key_waiting()) seen.push_back(screen_row_text(row_));
+    return KeyScript::read_key();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  int row_;
+};
+
+// The screen row of a page letter and sub-screen (1 first), for readable tables.
+inline int row_of(char letter, int subscreen = 1) {
+  return form::screen_row(letter, subscreen - 1);
+}
+
+class NavFixture : public console_test::ConsoleFixture {
+ protected:
+  void SetUp() override {
+    ConsoleFixture::SetUp();
+    char templ[] = "/tmp/nav_test_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    platform::dos_unmap_all();
+    platform::dos_map_drive('C', dir_.string());
+    platform::dos_set_current_drive('C');
+    addendum::alloc_work_buffers();
+    addendum::init_line_pool();
+    form::report_file_state().reset();
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    form::alloc_values();
+    form::clear_all_values();
+    form::reset_buf();
+    platform::reset_bell_state();
+    app::state().reset();
+    std::strcpy(app::state().report_name, "SMITH.LND");
+    script_.clear();
+    visits_.clear();
+    current_ = this;
+    form::set_page_editor(&scripted_editor);
+  }
+  void TearDown() override {
+    form::set_page_editor(nullptr);
+    current_ = nullptr;
+    form::free_values();
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    addendum::free_line_pool();
+    addendum::free_work_buffers();
+    form::report_file_state().reset();
+    app::state().reset();
+    platform::dos_unmap_all();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    ConsoleFixture::TearDown();
+  }
+
+  // The keys the scripted editor ends its pages with, in order.
+  void editor_returns(std::initializer_list<int> keys) { script_.insert(script_.end(), keys); }
+
+  bool report_saved() const { return fs::exists(dir_ / "SMITH.LND"); }
+  void forget_report() const { fs::remove(dir_ / "SMITH.LND"); }
+
+  static NavFixture* current_;
+  std::deque<int> script_;
+  std::vector<PageVisit> visits_;
+  fs::path dir_;
+
+ private:
+  static int scripted_editor(form::FieldEntry*, const form::TextGeometry*, bool menu_flag) {
+    NavFixture* f = current_;
+    const auto& st = app::state();
+    PageVisit v{st.current_screen, st.current_subscreen, st.resume_field, menu_flag,
+                text_at(0, 0, 8)};
+    // The editor takes the pushed F10 and leaves with it at once.
+    if (console::peek_key() == key::kF10) v.pushed = console::get_key();
+    f->visits_.push_back(v);
+    if (f->script_.empty()) {
+      ADD_FAILURE() << "the editor was called once too often";
+      return key::kF3;
+    }
+    const int k = f->script_.front();
+    f->script_.pop_front();
+    return k;
+  }
+};
+
+inline NavFixture* NavFixture::current_ = nullptr;
+
+}  // namespace nav_test

@@ -1,0 +1,261 @@
+// Page navigation over a scripted field editor: the walk through the first
+// page set, paging, moving up, letters, the menu page's single letters, ZAP,
+// the resume position and the auto-save countdown.
+#include "form/navigation.h"
+#include "nav_fixture.h"
+
+namespace nav_test {
+namespace {
+
+using NavigateTest = NavFixture;
+
+std::vector<int> screens(const std::vector<PageVisit>& visits) {
+  std::vector<int> out;
+  for (const PageVisit& v : visits) out.push_back(v.screen);
+  return out;
+}
+
+TEST_F(NavigateTest, EnterOnEveryPageWalksTheFirstSetAndLeavesForTheMenuPage) {
+  editor_returns({13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13});
+  EXPECT_EQ(form::navigate('A', false, false), key::kF1);
+  EXPECT_EQ(screens(visits_), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(visits_[3].subscreen, 2);  // B-3
+  EXPECT_EQ(visits_[5].subscreen, 1);  // C-2
+  EXPECT_EQ(visits_[6].subscreen, 0);  // D
+  EXPECT_EQ(app::state().current_page, 'K');
+  EXPECT_FALSE(visits_[0].menu_flag);
+}
+
+TEST_F(NavigateTest, PagingDownShowsTheFieldCodeAndPushesF10) {
+  editor_returns({key::kPgDn, key::kPgDn, key::kPgDn, key::kF3});
+  EXPECT_EQ(form::navigate('A', false, false), key::kF3);
+  ASSERT_EQ(visits_.size(), 4u);
+  EXPECT_EQ(visits_[0].pushed, 0);
+  const char* codes[] = {"B-1-1", "B-2-1", "B-3-1"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(visits_[i + 1].screen, row_of('B', i + 1));
+    EXPECT_EQ(visits_[i + 1].code, std::string(codes[i]) + "   ");
+    EXPECT_EQ(visits_[i + 1].pushed, key::kF10);
+  }
+}
+
+TEST_F(NavigateTest, EscFromThePromptPagesOnLikePgDn) {
+  editor_returns({key::kEsc, key::kF3});
+  form::navigate('C', false, false);
+  EXPECT_EQ(visits_[1].screen, row_of('C', 2));
+  EXPECT_EQ(visits_[1].pushed, key::kF10);
+}
+
+TEST_F(NavigateTest, PagingUpGoesToThePreviousScreenAndStopsAtA) {
+  editor_returns({key::kPgUp, key::kPgUp, key::kPgUp, key::kF3});
+  form::navigate('B', false, false);
+  // B-1 -> A -> A again (nothing above A).
+  EXPECT_EQ(screens(visits_), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(visits_[1].pushed, key::kF10);
+  EXPECT_EQ(visits_[2].pushed, key::kF10);
+}
+
+TEST_F(NavigateTest, MovingUpShowsThePreviousScreenAtItsPrompt) {
+  editor_returns({-1, key::kF3});
+  form::navigate('C', false, false);
+  ASSERT_EQ(visits_.size(), 2u);
+  EXPECT_EQ(visits_[1].screen, row_of('B', 3));
+  EXPECT_EQ(visits_[1].subscreen, 2);
+  // The editor starts behind the last field: the editable end of B-3.
+  EXPECT_EQ(visits_[1].resume_field, form::editable_end(form::screen_table[row_of('B', 3)].fields));
+  EXPECT_EQ(visits_[1].pushed, 0);
+}
+
+TEST_F(NavigateTest, MovingUpOnTheFirstScreenStaysThere) {
+  editor_returns({-1, key::kF3});
+  form::navigate('A', false, false);
+  EXPECT_EQ(screens(visits_), (std::vector<int>{0, 0}));
+  EXPECT_EQ(visits_[1].resume_field, form::editable_end(form::screen_table[0].fields));
+}
+
+struct LetterCase {
+  char start;
+  int key;
+  bool whole_form;
+  int expected_screen;
+};
+
+class NavigateLetterTest : public NavFixture, public ::testing::WithParamInterface<LetterCase> {};
+
+TEST_P(NavigateLetterTest, ALetterFromThePromptJumpsToItsFirstScreen) {
+  const LetterCase& c = GetParam();
+  editor_returns({c.key, key::kF3});
+  form::navigate(c.start, c.whole_form, c.whole_form);
+  ASSERT_EQ(visits_.size(), 2u);
+  EXPECT_EQ(visits_[1].screen, c.expected_screen);
+  EXPECT_EQ(visits_[1].subscreen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, NavigateLetterTest,
+    ::testing::Values(LetterCase{'D', 'B', false, row_of('B')},   // back within the first set
+                      LetterCase{'A', 'J', false, row_of('J')},   // forward within it
+                      LetterCase{'B', 'B', false, row_of('B')},   // its own letter
+                      LetterCase{'R', 'O', true, row_of('O')},    // O to R count as one
+                      LetterCase{'R', 'R', true, row_of('R')}));  // own letter, first screen
+
+TEST_F(NavigateTest, FromTheMenuPageALetterOfAnotherPageEndsNavigationWithIt) {
+  editor_returns({'A'});
+  EXPECT_EQ(form::navigate('S', true, true), 'A');
+  EXPECT_EQ(visits_.size(), 1u);
+}
+
+TEST_F(NavigateTest, ALetterOfTheSecondSetOnlyMovesOn) {
+  editor_returns({'K', key::kF3});
+  form::navigate('C', false, false);
+  EXPECT_EQ(visits_[1].screen, row_of('C', 2));
+}
+
+TEST_F(NavigateTest, FromTheMenuPageRStaysOnItsSixScreens) {
+  editor_returns({key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn});
+  EXPECT_EQ(form::navigate('R', true, true), key::kPgDn);
+  ASSERT_EQ(visits_.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(visits_[i].screen, row_of('R', i + 1));
+    EXPECT_EQ(visits_[i].subscreen, i);
+    EXPECT_TRUE(visits_[i].menu_flag);
+  }
+  EXPECT_EQ(visits_[5].code, "R-6-1   ");
+}
+
+TEST_F(NavigateTest, FromTheMenuPageOToQToRIsOnePage) {
+  editor_returns({13, 13, 13, 13, 13, 13, 13, 13, 13});
+  EXPECT_EQ(form::navigate('O', true, true), 13);
+  EXPECT_EQ(screens(visits_).front(), row_of('O'));
+  EXPECT_EQ(screens(visits_).back(), row_of('R', 6));
+}
+
+TEST_F(NavigateTest, FromTheMenuPageALetterOfTheFirstSetStaysOnThatLetter) {
+  editor_returns({13, 13});
+  EXPECT_EQ(form::navigate('C', true, true), 13);
+  EXPECT_EQ(screens(visits_), (std::vector<int>{row_of('C', 1), row_of('C', 2)}));
+}
+
+TEST_F(NavigateTest, PgDnOnJLeavesTheFirstSet) {
+  editor_returns({key::kPgDn});
+  EXPECT_EQ(form::navigate('J', false, false), key::kF1);
+  EXPECT_EQ(app::state().current_page, 'K');
+}
+
+TEST_F(NavigateTest, PgDnOnUFromTheMenuPageEndsAtTheLastScreen) {
+  editor_returns({key::kPgDn});
+  EXPECT_EQ(form::navigate('U', true, true), key::kPgDn);
+  EXPECT_EQ(app::state().current_screen, form::kScreenCount);
+}
+
+struct EndingCase {
+  int key;
+  bool menu_flag;
+  KeyCode expected;
+};
+
+class NavigateEndingTest : public NavFixture, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(NavigateEndingTest, EndingKeysLeaveWhereThePageStands) {
+  const EndingCase& c = GetParam();
+  editor_returns({13, c.key});
+  EXPECT_EQ(form::navigate('B', c.menu_flag, c.menu_flag), c.expected);
+  EXPECT_EQ(app::state().current_page, 'B');
+  EXPECT_EQ(app::state().current_subscreen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NavigateEndingTest,
+                         ::testing::Values(EndingCase{key::kF1, false, key::kF1},
+                                           EndingCase{key::kShiftF1, false, key::kShiftF1},
+                                           EndingCase{key::kF3, false, key::kF3},
+                                           EndingCase{key::kAltM, false, key::kAltM},
+                                           EndingCase{key::kF3, true, key::kF3}));
+
+TEST_F(NavigateTest, F4FromTheMenuPageEndsNavigation) {
+  editor_returns({key::kF4});
+  EXPECT_EQ(form::navigate('C', false, true), key::kF4);
+  EXPECT_EQ(visits_.size(), 1u);
+  EXPECT_EQ(app::state().current_page, 'C');
+}
+
+TEST_F(NavigateTest, ZapEmptiesTheScreenAndDrawsItAgain) {
+  form::FieldEntry* a = form::screen_table[0].fields;
+  std::strcpy(a[0].value, "123");
+  form::FieldEntry* b = form::screen_table[row_of('B')].fields;
+  std::strcpy(b[0].value, "X");
+  editor_returns({key::kAltZ, key::kF3});
+  form::navigate('A', false, false);
+  EXPECT_EQ(screens(visits_), (std::vector<int>{0, 0}));
+  EXPECT_STREQ(a[0].value, "");
+  EXPECT_STREQ(b[0].value, "X");  // other screens keep their values
+}
+
+TEST_F(NavigateTest, ResumeFlagStartsAtTheSavedSubscreenOnce) {
+  auto& st = app::state();
+  st.resume_flag = true;
+  st.resume_subscreen = 2;
+  editor_returns({key::kF3});
+  form::navigate('B', false, false);
+  EXPECT_EQ(visits_[0].screen, row_of('B', 3));
+  EXPECT_EQ(visits_[0].subscreen, 2);
+  EXPECT_FALSE(st.resume_flag);
+  EXPECT_EQ(st.resume_subscreen, 0);
+}
+
+TEST_F(NavigateTest, ASubscreenBeyondTheLetterStartsAtItsFirstScreen) {
+  auto& st = app::state();
+  st.resume_flag = true;
+  st.resume_subscreen = 5;  // C has two screens
+  editor_returns({key::kF3});
+  form::navigate('C', false, false);
+  EXPECT_EQ(visits_[0].screen, row_of('C'));
+  EXPECT_EQ(visits_[0].subscreen, 0);
+}
+
+TEST_F(NavigateTest, AnUnknownLetterGoesBackToTheMenuPageWithoutDrawing) {
+  EXPECT_EQ(form::navigate('Z', true, true), key::kF1);
+  EXPECT_TRUE(visits_.empty());
+}
+
+TEST_F(NavigateTest, AutosaveWithIntervalThreeSavesOnTheFourthScreenThenEveryThird) {
+  app::host().set_byte(app::hb::kAutosaveInterval, 3);
+  app::state().autosave_countdown = 3;
+  std::vector<bool> saved;
+  for (int screen = 1; screen <= 8; ++screen) {
+    editor_returns({key::kF3});
+    form::navigate('A', false, false);
+    saved.push_back(report_saved());
+    forget_report();
+  }
+  EXPECT_EQ(saved, (std::vector<bool>{false, false, false, true, false, false, true, false}));
+}
+
+TEST_F(NavigateTest, AutosaveOffNeverSaves) {
+  editor_returns({13, 13, 13, 13, key::kF3});
+  form::navigate('A', false, false);
+  EXPECT_FALSE(report_saved());
+}
+
+class AutosaveRetryTest : public NavFixture, public ::testing::WithParamInterface<char> {};
+
+TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
+  app::host().set_byte(app::hb::kAutosaveInterval, 2);
+  form::report_file_state().faults.fail_create = true;
+  RowWatchingKeys answers(23);
+  platform::set_keyboard(&answers);
+  answers.add(GetParam());  // the answer to the first failure
+  if (GetParam() != 'A') answers.add('a');
+  form::autosave_tick();
+  platform::set_keyboard(&keys);
+  ASSERT_EQ(answers.seen.size(), GetParam() == 'A' ? 1u : 2u);
+  EXPECT_EQ(answers.seen[0].substr(4, 28), "Error writing C:\\SMITH.LND: ");
+  EXPECT_NE(answers.seen[0].find("A=Abort/R=Retry "), std::string::npos);
+  EXPECT_EQ(text_at(23, 2, 50), std::string(50, ' '));
+  EXPECT_FALSE(answers.key_waiting());
+  EXPECT_EQ(app::state().autosave_countdown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r', '\r'));
+
+}  // namespace
+}  // namespace nav_test
