@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addendum/text_buffer.h"
 #include "app/module_state.h"
 #include "console/screen.h"
-#include "form/page_draw_text.h"
 #include "form/screen_tables.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
@@ -90,7 +90,10 @@ void draw_text_field(const FieldEntry& f, const TextGeometry* geometries) {
     geometry.column = f.col;
   }
   draw_text_blank(geometry);
-  if (f.value != nullptr) draw_text_value(geometry, f.value);
+  if (f.value != nullptr) {
+    addendum::SCREEN_CONVERT(geometry);
+    addendum::INIT_TEXT(f.value);
+  }
 }
 
 }  // namespace

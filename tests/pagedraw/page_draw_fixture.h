@@ -1,9 +1,11 @@
-// Fixture for page drawing tests: the console fixture plus value buffers for every field,
+// Fixture for page drawing tests: the console fixture plus the work buffers and value buffers,
 // an empty report named SMITH.LND, fresh navigation state and tables, no draw triggers.
 #pragma once
 #include <cstring>
 #include <string>
 
+#include "addendum/text_buffer.h"
+#include "addendum/work_buffers.h"
 #include "app/module_state.h"
 #include "form/page_draw.h"
 #include "form/screen_tables.h"
@@ -26,11 +28,13 @@ class PageDrawFixture : public console_test::ConsoleFixture {
     form::reset_screen_tables();
     form::reset_page_draw_state();
     platform::reset_bell_state();
-    form::alloc_values();
+    addendum::reset_text_buffer();
+    addendum::alloc_work_buffers();
     form::clear_all_values();
   }
   void TearDown() override {
-    form::free_values();
+    addendum::free_work_buffers();
+    addendum::reset_text_buffer();
     form::reset_screen_tables();
     form::reset_page_draw_state();
     app::state().reset();

@@ -278,22 +278,47 @@ TEST_F(PageDraw, OneLineTextValueOverItsUnderscores) {
   expect_cells(5, 30, repeat('_', 27), 6);
 }
 
+TEST_F(PageDraw, TextValuesLeaveTheRestOfTheirRowAlone) {
+  set_value("A-1-17", "Smith Mortgage");
+  set_value("A-1-19", "X");
+  stand_on(kRowA);
+  form::draw_screen(kRowA);
+  expect_cells(19, 10, "Smith Mortgage", 7);
+  expect_cells(19, 24, repeat('_', 28), 6);
+  expect_cells(19, 62, "X", 7);
+  expect_cells(19, 64, "Fee Simple", 1);
+  expect_cells(19, 79, "\xB3", 3);
+}
+
+TEST_F(PageDraw, LongCommentWrapsOverItsLines) {
+  std::string text;
+  while (text.size() < 200) text += "word ";
+  set_value("B-3-1", text.c_str());
+  stand_on(kRowB3);
+  form::draw_screen(kRowB3);
+  EXPECT_EQ(text_at(4, 19, 4), "word");
+  EXPECT_EQ(text_at(5, 9, 4), "word");
+  EXPECT_EQ(attr_at(5, 9), attribute_of(7));
+  expect_cells(5, 8, "-", 6);
+  expect_cells(11, 9, repeat('_', 48), 6);  // past the text the lines stay empty
+}
+
 // --- Bad field types, editable end, draw triggers ---
 
 TEST_F(PageDraw, BadFieldTypeIsReportedOnStandardOutputAndSkipped) {
   char first[6] = "", second[6] = "ab", third[6] = "";
   form::LabelEntry labels[] = {{0, 0, "", form::kEndMarker}};
   FieldEntry fields[] = {
-      {5, 0, "One:", form::FIELD_TEXT, 5, 10, 5, 6, 0, first},
+      {5, 0, "One:", form::FIELD_CHAR, 5, 10, 1, 6, 0, first},
       {6, 0, "Bad:", 12, 6, 10, 5, 6, 0, second},
       {7, 0, "Two:", form::FIELD_TEXT, 7, 10, 5, 6, 0, third},
       {0, 0, "", form::kEndMarker, 0, 0, 0, 0, 0, nullptr},
   };
   const TextGeometry geometries[] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}};
   console::clear_screen(11);
-  console::set_cursor(24, 0);
+  console::set_cursor(24, 0);  // standard output writes at the hardware cursor
   form::draw_page(labels, fields, geometries);
-  expect_cells(5, 10, "_____", 6);
+  expect_cells(5, 10, "_", 6);
   expect_cells(7, 10, "_____", 6);
   EXPECT_EQ(text_at(6, 10, 5), "     ");  // the bad field itself is not drawn
   expect_cells(6, 0, "Bad:", 4);          // its label is, before the type is looked at
