@@ -164,6 +164,21 @@ TEST_F(HelpViewer, PageIsCopiedRowByRowWithItsColoursFromTheTable) {
   EXPECT_TRUE(platform::screen_memory().cursor_hidden() == false);  // block again after
 }
 
+// Rows go to row x (screen columns x 2); with a wider column count only the rows that fit
+// inside screen memory are copied.
+TEST_F(HelpViewer, WideColumnCountCopiesOnlyTheRowsThatFit) {
+  make_help(1);
+  auto& screen = platform::screen_memory();
+  screen.columns = 132;
+  show(0, {key::kEsc});
+  screen.columns = 80;
+  ASSERT_EQ(watch_.screens.size(), 1u);
+  const std::string& shown = watch_.screens[0];
+  EXPECT_EQ(shown[14 * 264], 'A');
+  EXPECT_EQ(shown[14 * 264 + 158], 'A');
+  EXPECT_EQ(shown[14 * 264 + 160], ' ');  // between two copied rows the screen is as it was
+}
+
 TEST_F(HelpViewer, AttributeOneFIsShownInColourFifteen) {
   std::string page = "HLP0000x";
   for (int cell = 0; cell < 2000; ++cell) page += std::string("h\x1F", 2);
