@@ -1,0 +1,270 @@
+// The end-of-page prompt with every answer, the exit warning, the import
+// question, the ZAP question in its three forms, and prompt_key.
+#include "form/report_commands.h"
+
+#include "nav_fixture.h"
+
+namespace nav_test {
+namespace {
+
+class ReportCommandsTest : public NavFixture {
+ protected:
+  void SetUp() override {
+    NavFixture::SetUp();
+    auto& st = app::state();
+    st.current_page = 'A';
+    st.current_field = 7;
+    st.edit_first = 0;
+    st.edit_last = 22;
+  }
+};
+
+struct AnswerCase {
+  const char* name;
+  KeyCode answer;
+  int page;
+  int expected_result;
+  KeyCode expected_key;  // kNone: the key stays as it was
+};
+
+class PromptAnswerTest : public ReportCommandsTest,
+                         public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(PromptAnswerTest, TheAnswerDecidesWhereEditingGoesOn) {
+  const AnswerCase& c = GetParam();
+  app::state().current_page = c.page;
+  KeyCode k = key::kReturn;
+  keys.add(c.answer);
+  EXPECT_EQ(form::end_of_page_prompt(k), c.expected_result);
+  EXPECT_EQ(k, c.expected_key == key::kNone ? key::kReturn : c.expected_key);
+  EXPECT_FALSE(keys.key_waiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswerTest,
+                         ::testing::Values(AnswerCase{"Y", 'Y', 'A', -1, key::kNone},
+                                           AnswerCase{"y", 'y', 'A', -1, key::kNone},
+                                           AnswerCase{"Enter", key::kReturn, 'A', -1, key::kNone},
+                                           AnswerCase{"n", 'n', 'A', 0, key::kNone},
+                                           AnswerCase{"CtrlX", key::ctrl('x'), 'A', 0, key::kNone},
+                                           AnswerCase{"Down", key::kDown, 'A', 0, key::kNone},
+                                           AnswerCase{"F9", key::kF9, 'A', 0, key::kNone},
+                                           AnswerCase{"Up", key::kUp, 'A', 21, key::kNone},
+                                           AnswerCase{"CtrlE", key::ctrl('e'), 'A', 21, key::kNone},
+                                           AnswerCase{"F5", key::kF5, 'A', 21, key::kNone},
+                                           AnswerCase{"Digit0", '0', 'A', 0, key::kNone},
+                                           AnswerCase{"Digit5", '5', 'A', 11, key::kNone},
+                                           AnswerCase{"Digit9", '9', 'A', 19, key::kNone},
+                                           AnswerCase{"LetterC", 'c', 'A', -1, 'C'},
+                                           AnswerCase{"OwnLetterOfSecondSet", 'k', 'K', -1, 'K'},
+                                           AnswerCase{"OOnR", 'o', 'R', -1, 'O'},
+                                           AnswerCase{"F1", key::kF1, 'A', -1, key::kF1},
+                                           AnswerCase{"ShiftF1", key::kShiftF1, 'A', -1,
+                                                      key::kShiftF1},
+                                           AnswerCase{"F3", key::kF3, 'A', -1, key::kF3},
+                                           AnswerCase{"F10", key::kF10, 'A', -1, key::kEsc},
+                                           AnswerCase{"PgDn", key::kPgDn, 'A', -1, key::kPgDn},
+                                           AnswerCase{"PgUp", key::kPgUp, 'A', -1, key::kPgUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RetryCase {
+  const char* name;
+  KeyCode answer;
+  int page;
+};
+
+class PromptAsksAgainTest : public ReportCommandsTest,
+                            public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(PromptAsksAgainTest, KeysWithoutMeaningAskAgain) {
+  const RetryCase& c = GetParam();
+  app::state().current_page = c.page;
+  KeyCode k = key::kReturn;
+  keys.add({c.answer, 'Y'});
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_EQ(k, key::kReturn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PromptAsksAgainTest,
+                         ::testing::Values(RetryCase{"SecondSetLetterOnA", 'K', 'A'},
+                                           RetryCase{"ROffTheGrid", 'R', 'K'},
+                                           RetryCase{"OtherCharacter", 'x', 'A'},
+                                           RetryCase{"Tab", key::kTab, 'A'},
+                                           RetryCase{"CtrlF1OffTheGrid", key::ctrl_fn(1), 'A'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportCommandsTest, ThePromptLineIsShownAndClearedAfterwards) {
+  RowWatchingKeys answers(24);
+  platform::set_keyboard(&answers);
+  answers.add('Y');
+  KeyCode k = key::kReturn;
+  app::state().edit_first = 4;
+  form::end_of_page_prompt(k);
+  platform::set_keyboard(&keys);
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].substr(0, 22), "Are these OK <Y/N>? Y ");
+  EXPECT_EQ(text_at(24, 0, 22), std::string(22, ' '));
+  EXPECT_EQ(app::state().edit_first, 0);
+}
+
+TEST_F(ReportCommandsTest, F3AsksAreYouSure) {
+  RowWatchingKeys answers(24);
+  platform::set_keyboard(&answers);
+  answers.add('Y');
+  KeyCode k = key::kF3;
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(k, key::kF3);
+  EXPECT_EQ(answers.seen.at(0).substr(0, 21), "Are you sure <Y/N>? Y");
+}
+
+TEST_F(ReportCommandsTest, UpOnAPageWithoutEditableFieldsGoesToItsStart) {
+  app::state().edit_last = 0;
+  KeyCode k = key::kReturn;
+  keys.add(key::kUp);
+  EXPECT_EQ(form::end_of_page_prompt(k), 0);
+}
+
+TEST_F(ReportCommandsTest, F2SavesAndAsksAgain) {
+  KeyCode k = key::kReturn;
+  keys.add({key::kF2, 'Y'});
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_TRUE(report_saved());
+}
+
+TEST_F(ReportCommandsTest, F3AfterEscOpensTheExitWarning) {
+  auto& st = app::state();
+  st.save_on_exit = false;
+  KeyCode k = key::kF3;
+  keys.add('N');
+  EXPECT_EQ(form::end_of_page_prompt(k), 7);  // back to the same field
+  EXPECT_TRUE(st.save_on_exit);
+
+  st.save_on_exit = false;
+  keys.add('y');
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_EQ(k, key::kF3);
+  EXPECT_FALSE(st.save_on_exit);
+  EXPECT_FALSE(report_saved());
+}
+
+TEST_F(ReportCommandsTest, AltMAsksTheImportQuestion) {
+  auto& st = app::state();
+  KeyCode k = key::kAltM;
+  st.save_on_exit = false;
+  keys.add('n');
+  EXPECT_EQ(form::end_of_page_prompt(k), 7);
+  EXPECT_TRUE(st.save_on_exit);
+  keys.add(key::kReturn);
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_EQ(k, key::kAltM);
+}
+
+TEST_F(ReportCommandsTest, AltZAsksTheZapQuestion) {
+  KeyCode k = key::kAltZ;
+  keys.add(key::kReturn);
+  EXPECT_EQ(form::end_of_page_prompt(k), 7);
+  keys.add('Y');
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_EQ(k, key::kAltZ);
+}
+
+TEST_F(ReportCommandsTest, ExitWarningShowsItsTextsInTheSmallBox) {
+  RowWatchingKeys answers(10);
+  platform::set_keyboard(&answers);
+  const std::string before = screen_bytes();
+  answers.add({'x', key::kEsc, 'n'});
+  EXPECT_EQ(form::exit_warning(), 0);
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(answers.seen.size(), 3u);  // other keys are read past
+  EXPECT_EQ(answers.seen[0].substr(22, 36), "You Are About To Exit Without Saving");
+  EXPECT_EQ(screen_bytes(), before);  // the box is given back
+}
+
+TEST_F(ReportCommandsTest, ExitWarningLayout) {
+  RowWatchingKeys row9(9), row11(11), row13(13);
+  for (RowWatchingKeys* watch : {&row9, &row11, &row13}) {
+    platform::set_keyboard(watch);
+    watch->add('N');
+    form::exit_warning();
+  }
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(row9.seen.at(0).substr(36, 8), "WARNING!");
+  EXPECT_EQ(row11.seen.at(0).substr(26, 26), "Exit Without Saving? (Y/N)");
+  EXPECT_EQ(row13.seen.at(0).substr(28, 22), "or F3 to Save and Exit");
+}
+
+struct WarningCase {
+  KeyCode key;
+  int expected;
+  bool saves;
+};
+
+class ExitWarningAnswerTest : public ReportCommandsTest,
+                              public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(ExitWarningAnswerTest, AnswersLeaveStayOrSave) {
+  keys.add(GetParam().key);
+  EXPECT_EQ(form::exit_warning(), GetParam().expected);
+  EXPECT_EQ(report_saved(), GetParam().saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitWarningAnswerTest,
+                         ::testing::Values(WarningCase{'Y', 1, false}, WarningCase{'y', 1, false},
+                                           WarningCase{'N', 0, false}, WarningCase{'n', 0, false},
+                                           WarningCase{key::kReturn, 0, false},
+                                           WarningCase{key::kF3, 1, true}));
+
+struct ZapCase {
+  int grid_column;
+  const char* text;
+  int col;
+};
+
+class ZapQuestionTest : public ReportCommandsTest, public ::testing::WithParamInterface<ZapCase> {};
+
+TEST_P(ZapQuestionTest, TheTextNamesWhatIsEmptied) {
+  app::state().grid_column = GetParam().grid_column;
+  RowWatchingKeys answers(11);
+  platform::set_keyboard(&answers);
+  answers.add({'x', 'y'});
+  EXPECT_EQ(form::zap_question(), 1);
+  platform::set_keyboard(&keys);
+  const std::string text = GetParam().text;
+  EXPECT_EQ(answers.seen.at(0).substr(static_cast<std::size_t>(GetParam().col), text.size()), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ZapQuestionTest,
+                         ::testing::Values(ZapCase{2, "ZAP Comp <Y/N>? N", 31},
+                                           ZapCase{0, "ZAP Screen <Y/N>? N", 30}));
+
+TEST_F(ReportCommandsTest, ZapAnswers) {
+  const std::pair<KeyCode, int> answers[] = {
+      {'Y', 1}, {'y', 1}, {'N', 0}, {'n', 0}, {key::kReturn, 0}};
+  for (const auto& [answer, expected] : answers) {
+    keys.add(answer);
+    EXPECT_EQ(form::zap_question(), expected) << answer;
+  }
+}
+
+TEST_F(ReportCommandsTest, ImportQuestionInTheWideBox) {
+  RowWatchingKeys answers(11);
+  platform::set_keyboard(&answers);
+  answers.add({'q', 'N'});
+  EXPECT_EQ(form::import_question(key::kAltM), 0);
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(answers.seen.at(0).substr(18, 44), "Import Market Grid Data from Data Service? Y");
+  keys.add('y');
+  EXPECT_EQ(form::import_question(key::kAltM), 1);
+}
+
+TEST_F(ReportCommandsTest, PromptKeyTurnsEnterIntoTheDefaultAndLowerIntoUpperCase) {
+  keys.add({key::kReturn, 'q', 'Q', '5', key::kF1});
+  EXPECT_EQ(form::prompt_key('Y'), 'Y');
+  EXPECT_EQ(form::prompt_key('Y'), 'Q');
+  EXPECT_EQ(form::prompt_key('Y'), 'Q');
+  EXPECT_EQ(form::prompt_key('Y'), '5');
+  EXPECT_EQ(form::prompt_key('Y'), key::kF1);
+}
+
+}  // namespace
+}  // namespace nav_test
