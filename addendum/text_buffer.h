@@ -56,6 +56,7 @@ struct TextBufferState {
   int saved_depth = 0;
   int right_margin = 0;  // 0 means kDefaultMargin
   int capacity = 0;
+  int full_pos = 0;  // text position where the field filled up
   bool layout_clean = true;
   int marks[2] = {-1, -1};  // positions marked by the document library, -1 none
   // Drawing state of the current render.

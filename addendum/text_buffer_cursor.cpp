@@ -48,7 +48,10 @@ int step_next() {
   ++s.cur.col;
   if (is_last_line(s, s.cur.entry, lower)) {
     const int end = lower ? shifted_end(g, true) : g.upper_col + g.upper_len;
-    if (s.cur.col >= end) s.cur.entry = s.end_entry;
+    if (s.cur.col >= end) {
+      s.cur.entry = s.end_entry;
+      s.full_pos = s.cur.pos;
+    }
     return 1;
   }
   const bool more = buf[s.cur.pos] != '\0';

@@ -103,6 +103,7 @@ int place_char() {
     if (s.cur.col >= end) {
       erase_line(g, lower, s.cur.col);
       s.cur.entry = s.end_entry;  // the field is full
+      s.full_pos = s.cur.pos;
       return 0;
     }
     return 1;

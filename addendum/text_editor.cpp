@@ -1,0 +1,267 @@
+// The editor's key loop: document keys first, then command keys by the key
+// map and character keys typed into the text; the insert/overtype mode in the
+// host block, the column display of the addendum line mode.
+#include "addendum/text_editor.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "addendum/editor_hooks.h"
+#include "addendum/line_pool.h"
+#include "addendum/sections.h"
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor_internal.h"
+#include "addendum/work_buffers.h"
+#include "app/host_block.h"
+#include "app/module_state.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "form/screen_tables.h"
+
+namespace addendum {
+
+EditorState& editor_state() {
+  static EditorState state;
+  return state;
+}
+
+void reset_editor_state() { editor_state().reset(); }
+
+bool insert_mode() {
+  return !app::host().attached() || app::host().byte(app::hb::kInsertMode) != 0;
+}
+
+void toggle_insert_mode() {
+  if (!app::host().attached()) return;
+  const bool now = !insert_mode();
+  app::host().set_byte(app::hb::kInsertMode, now ? 1 : 0);
+  console::put_text(kModeRow, kModeCol, now ? " INSERT " : "OVERTYPE", 1);
+  show_text_cursor();
+}
+
+void show_column() {
+  EditorState& ed = editor_state();
+  if (!ed.line_mode) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "Column: %2d", text_state().cur.pos % 1000);
+  console::put_text(ed.window.top, ed.window.left + 5, text, 1);
+  const int place = ed.window.right - 9;
+  if (ed.align > 0) {
+    console::put_text(ed.window.bottom, place, ed.decimal ? "Decimal" : "Right", 1);
+  } else if (ed.align < 0) {
+    for (int i = 0; i < 7; ++i) console::put_char_at(ed.window.bottom, place + i, '\xC4', 3);
+    ed.align = 0;
+    ed.decimal = false;
+  }
+  show_text_cursor();
+}
+
+namespace editor {
+
+void advance_to(int pos) {
+  while (text_state().cur.pos < pos && cursor_next()) {
+  }
+}
+
+void redraw_full() {
+  const int pos = text_state().cur.pos;
+  cursor_to_field_start();
+  render_text(false);
+  advance_to(pos);
+}
+
+void redraw_if_stale() {
+  if (!text_state().layout_clean) redraw_full();
+}
+
+void redraw_from(int from) {
+  const int pos = text_state().cur.pos;
+  while (text_state().cur.pos > from && cursor_prev()) {
+  }
+  render_text(true);
+  advance_to(pos);
+}
+
+void clamp_to_capacity() {
+  TextBufferState& s = text_state();
+  if (s.cur.entry >= s.end_entry && s.cur.pos > s.full_pos) s.cur.pos = s.full_pos;
+  while (s.cur.pos > s.capacity && cursor_prev()) {
+  }
+}
+
+void end_alignment() {
+  EditorState& ed = editor_state();
+  if (ed.align > 0) ed.align = -1;
+}
+
+}  // namespace editor
+
+namespace {
+
+using editor::Outcome;
+
+bool is_character(KeyCode key) { return key >= 0x20 && key <= 0xFF; }
+
+bool is_document_key(KeyCode key) {
+  return key == key::kF6 || key == key::shift_fn(6) || key == key::alt_fn(6);
+}
+
+// The field's value gets the text (cut to the field's width) before the
+// browser runs, and the text comes back from the value afterwards.
+void browse_for_field(bool scrap, bool* chosen) {
+  const app::ModuleState& m = app::state();
+  form::FieldEntry* field = form::field_at(m.current_screen, m.current_field);
+  const char* buf = work_buffer();
+  if (field != nullptr && field->value != nullptr) {
+    std::snprintf(field->value, static_cast<std::size_t>(field->width) + 1, "%s", buf);
+  }
+  {
+    console::SavedWindow area(0, 0, 24, 79);
+    *chosen = browse_documents(scrap);
+  }
+  if (field != nullptr && field->value != nullptr) {
+    INIT_TEXT(field->value);
+  } else {
+    editor::redraw_full();
+  }
+}
+
+// Hands a key to the document command.  True when the editor is done with the
+// key (consumed or the editor must return); *leave tells whether to return.
+bool document_step(KeyCode* key, bool* leave) {
+  const bool scrap = *key == key::shift_fn(6) || *key == key::alt_fn(6);
+  switch (document_command(key, scrap)) {
+    case kDocConsumed:
+      return true;
+    case kDocChanged:
+      editor::redraw_full();
+      return true;
+    case kDocBrowse: {
+      bool chosen = false;
+      browse_for_field(scrap, &chosen);
+      if (chosen) {
+        console::push_key(key::kF6);
+        *leave = true;
+      }
+      return true;
+    }
+    case kDocComplete:
+      if (scrap) return true;
+      editor::redraw_full();
+      console::push_key(key::kF6);
+      *leave = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Auto-overflow: a character typed past the field's end goes on into the
+// field's addendum section when that section holds no text of its own.
+bool overflow_into_section(char ch, bool restricted) {
+  EditorState& ed = editor_state();
+  if (ed.line_mode || restricted || !can_open_field_section()) return false;
+  if (!app::host().attached() || app::host().byte(app::hb::kTypeIntoAddendum) == 0) return false;
+  const int section = section_of_code(ed.field_code);
+  if (section < 0 || section_has_user_text(section)) return false;
+  if (insert_mode()) {
+    insert_char(ch, text_state().cur.pos);
+  } else {
+    overtype_char(ch, text_state().cur.pos);
+  }
+  open_field_section(section);
+  return true;
+}
+
+void type_ruler_key(char ch) {
+  const char upper = console::to_upper(static_cast<unsigned char>(ch));
+  if (upper != 'L' && upper != 'D' && upper != 'R') return;
+  if (overtype_char(upper, text_state().cur.pos) == 0) return;
+  render_text(true);
+  cursor_next();
+}
+
+// Right-aligned typing at a tab stop: the run grows to the left.
+bool type_aligned(char ch) {
+  EditorState& ed = editor_state();
+  char* buf = work_buffer();
+  const int pos = text_state().cur.pos;
+  const int first = pos - ed.align;
+  if (first < 0 || buf[first] != ' ' || (ch == '.' && ed.decimal)) {
+    ed.align = -1;
+    return false;
+  }
+  delete_at(first);
+  insert_char(ch, pos - 1);
+  ++ed.align;
+  editor::redraw_from(first);
+  return true;
+}
+
+void type_normal(char ch) {
+  TextBufferState& s = text_state();
+  if (s.cur.entry >= s.end_entry) {
+    // Past the field's last position: kept in the text, not shown.
+    const int done = insert_mode() ? insert_char(ch, s.cur.pos) : overtype_char(ch, s.cur.pos);
+    if (done != 0) ++s.cur.pos;
+    return;
+  }
+  const int done = insert_mode() ? insert_char(ch, s.cur.pos) : overtype_char(ch, s.cur.pos);
+  if (done == 0) return;
+  render_text(true);
+  cursor_next();
+}
+
+// Types one character; true when the editor returns (the addendum line is full).
+bool type_key(char ch, bool restricted) {
+  EditorState& ed = editor_state();
+  TextBufferState& s = text_state();
+  if (s.cur.entry >= s.end_entry && overflow_into_section(ch, restricted)) return false;
+  if (ed.line_mode && ed.ruler_line >= 0) {
+    type_ruler_key(ch);
+    return false;
+  }
+  if (ed.align > 0 && type_aligned(ch)) return false;
+  type_normal(ch);
+  if (ed.line_mode && text_length() >= kAddendumLineCapacity) {
+    ed.line_full = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+char* edit_text(int start, bool restricted) {
+  EditorState& ed = editor_state();
+  ed.line_full = false;
+  console::put_text(kModeRow, kModeCol, insert_mode() ? " INSERT  " : "OVERTYPE ", 1);
+  editor::advance_to(start);
+  show_text_cursor();
+  for (;;) {
+    if (ed.line_mode) {
+      show_column();
+      if (ed.ruler_line >= 0) refresh_ruler();
+    }
+    KeyCode key = console::get_key();
+    if (!ed.line_mode && !restricted && (is_document_key(key) || document_command_active())) {
+      bool leave = false;
+      if (document_step(&key, &leave)) {
+        if (leave) return work_buffer();
+        continue;
+      }
+    }
+    if (is_character(key)) {
+      if (type_key(static_cast<char>(key), restricted)) return work_buffer();
+      continue;
+    }
+    editor::clamp_to_capacity();
+    if (editor::command_key(key, restricted) == Outcome::kLeave) {
+      editor::redraw_if_stale();
+      console::push_key(key);
+      return work_buffer();
+    }
+  }
+}
+
+}  // namespace addendum

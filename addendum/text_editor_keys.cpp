@@ -1,0 +1,273 @@
+// The key map of the text editor: what each command key does in field mode
+// and in addendum line mode.
+#include <cstring>
+#include <initializer_list>
+
+#include "addendum/editor_hooks.h"
+#include "addendum/sections.h"
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "addendum/text_editor_internal.h"
+#include "addendum/work_buffers.h"
+#include "app/module_state.h"
+#include "console/keyboard.h"
+#include "form/help_viewer.h"
+
+namespace addendum::editor {
+
+namespace {
+
+constexpr unsigned char kRulerBlank = 249;
+
+bool is_any(KeyCode key, std::initializer_list<KeyCode> keys) {
+  for (KeyCode k : keys) {
+    if (k == key) return true;
+  }
+  return false;
+}
+
+bool in_range(KeyCode key, KeyCode first, KeyCode last) { return key >= first && key <= last; }
+
+// Keys that leave in both modes.
+bool is_leaving_key(KeyCode key) {
+  return is_any(key, {key::kTab, key::kShiftTab, key::kEsc, key::ctrl('c'), key::ctrl('r'),
+                      key::kPgUp, key::kPgDn, key::kF1, key::kF2, key::kF3, key::kF4, key::kF10,
+                      key::kShiftF1, key::kAltE, key::kAltR, key::kAltO, key::kAltX,
+                      key::kAltZ}) ||
+         in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
+         in_range(key, key::alt_digit(1), key::alt_digit(6));
+}
+
+bool is_single_beep_key(KeyCode key) {
+  return is_any(key, {key::ctrl('b'), key::ctrl('n'), key::kF6, key::shift_fn(6)});
+}
+
+bool is_double_beep_key(KeyCode key) {
+  return is_any(key, {key::ctrl('k'), key::kAltI, key::kCtrlEnd, key::kCtrlPgDn, key::kCtrlHome,
+                      key::kCtrlPgUp});
+}
+
+// Keys that end an active alignment.
+bool ends_alignment(KeyCode key) {
+  if (key == key::kAltO || in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
+      in_range(key, key::alt_digit(1), key::alt_digit(6))) {
+    return false;
+  }
+  return is_any(key, {key::kLeft, key::ctrl('s'), key::kF7, key::kUp, key::ctrl('e'), key::kF5,
+                      key::kDown, key::ctrl('x'), key::kF9, key::kHome, key::ctrl('a'),
+                      key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight, key::kReturn,
+                      key::ctrl('y'), key::kAltT, key::kAltC, key::kAltM}) ||
+         is_single_beep_key(key) || is_leaving_key(key);
+}
+
+void beep_twice() {
+  console::beep();
+  console::beep();
+}
+
+int cursor_pos() { return text_state().cur.pos; }
+
+void open_sections_of_field() {
+  const char* code = editor_state().field_code;
+  if (code[0] == '\0') return;
+  bool opened = false;
+  for (int i = 0; section_table[i].code[0] != '\0'; ++i) {
+    if (std::strcmp(section_table[i].code, code) == 0) opened |= open_field_section(i);
+  }
+  if (opened) redraw_full();
+}
+
+Outcome move_left() {
+  if (cursor_pos() == 0) return Outcome::kLeave;
+  redraw_if_stale();
+  cursor_prev();
+  return Outcome::kStay;
+}
+
+Outcome move_right() {
+  EditorState& ed = editor_state();
+  if (ed.align > 0) {
+    ed.align = -1;
+    return Outcome::kStay;
+  }
+  if (cursor_pos() >= text_length() || cursor_pos() >= kMaxMovePos) return Outcome::kLeave;
+  redraw_if_stale();
+  cursor_next();
+  return Outcome::kStay;
+}
+
+Outcome delete_here(bool line_mode, bool ruler) {
+  char* buf = work_buffer();
+  const int pos = cursor_pos();
+  if (ruler) {
+    if (pos < text_length()) {
+      buf[pos] = static_cast<char>(kRulerBlank);
+      render_text(true);
+    }
+    return Outcome::kStay;
+  }
+  delete_at(pos);
+  render_text(true);
+  return line_mode ? Outcome::kLeave : Outcome::kStay;
+}
+
+Outcome backspace(bool ruler) {
+  EditorState& ed = editor_state();
+  char* buf = work_buffer();
+  const int pos = cursor_pos();
+  if (pos == 0) return Outcome::kStay;
+  if (ruler) {
+    buf[pos - 1] = static_cast<char>(kRulerBlank);
+    redraw_from(pos - 1);
+    return Outcome::kStay;
+  }
+  if (ed.line_mode && ed.align > 0) {
+    // The aligned run loses its last character and keeps its end at the stop.
+    const int first = pos - ed.align;
+    delete_at(pos - 1);
+    insert_char(' ', first < 0 ? 0 : first);
+    --ed.align;
+    redraw_from(first < 0 ? 0 : first);
+    return Outcome::kStay;
+  }
+  redraw_if_stale();
+  cursor_prev();
+  delete_at(cursor_pos());
+  render_text(true);
+  return Outcome::kStay;
+}
+
+void insert_date_here() {
+  const int pos = cursor_pos();
+  const int after = insert_date(pos);
+  if (after == pos) return;
+  // A text cut to make room may put the date before the cursor.
+  const int at = after - kDateLength;
+  redraw_from(at < pos ? at : pos);
+  advance_to(after);
+}
+
+}  // namespace
+
+Outcome command_key(KeyCode key, bool restricted) {
+  EditorState& ed = editor_state();
+  const bool line = ed.line_mode;
+  const bool ruler = line && ed.ruler_line >= 0;
+  if (key == key::kRight || key == key::ctrl('d') || key == key::kF8) return move_right();
+  if (ends_alignment(key)) end_alignment();
+
+  if (key == key::kLeft || key == key::ctrl('s') || key == key::kF7) return move_left();
+  if (key == key::kUp || key == key::ctrl('e') || key == key::kF5) {
+    if (line || cursor_pos() == 0) return Outcome::kLeave;
+    redraw_if_stale();
+    cursor_up();
+    return Outcome::kStay;
+  }
+  if (key == key::kDown || key == key::ctrl('x') || key == key::kF9) {
+    if (line || cursor_pos() + 1 >= text_length()) return Outcome::kLeave;
+    redraw_if_stale();
+    cursor_down();
+    return Outcome::kStay;
+  }
+  if (key == key::kHome) {
+    redraw_if_stale();
+    cursor_to_field_start();
+    show_text_cursor();
+    return Outcome::kStay;
+  }
+  if (key == key::kEnd) {
+    redraw_if_stale();
+    advance_to(text_length());
+    return Outcome::kStay;
+  }
+  if (key == key::ctrl('a') || key == key::kCtrlLeft) {
+    if (ruler) return Outcome::kStay;
+    if (line && cursor_pos() == 0) return Outcome::kLeave;
+    redraw_if_stale();
+    word_left();
+    return Outcome::kStay;
+  }
+  if (key == key::ctrl('f') || key == key::kCtrlRight) {
+    if (ruler) return Outcome::kStay;
+    if (line && cursor_pos() >= text_length()) return Outcome::kLeave;
+    redraw_if_stale();
+    word_right();
+    return Outcome::kStay;
+  }
+  if (key == key::kIns || key == key::ctrl('v')) {
+    toggle_insert_mode();
+    return Outcome::kStay;
+  }
+  if (key == key::kDel || key == key::ctrl('g')) return delete_here(line, ruler);
+  if (key == key::kBackspace) return backspace(ruler);
+  if (key == key::ctrl('t')) {
+    if (ruler) return Outcome::kStay;
+    delete_word_tail(cursor_pos());
+    delete_blanks(cursor_pos());
+    render_text(true);
+    return line ? Outcome::kLeave : Outcome::kStay;
+  }
+  if (key == key::ctrl('y')) {
+    if (line) return Outcome::kLeave;
+    work_buffer()[0] = '\0';
+    reset_text_field();
+    return Outcome::kStay;
+  }
+  if (key == key::kReturn) {
+    char* buf = work_buffer();
+    if (!line && std::strcmp(buf, " ") == 0) {
+      buf[0] = '\0';
+      cursor_to_field_start();
+      render_text(false);
+    }
+    return Outcome::kLeave;
+  }
+  if (key == key::kAltT) {
+    if (!ruler) insert_date_here();
+    return Outcome::kStay;
+  }
+  if (key == key::kAltA) {
+    if (!line && !restricted) open_sections_of_field();
+    return Outcome::kStay;
+  }
+  if (key == key::kAltH) {
+    if (line) {
+      form::show_help(form::kHelpFileName, form::kHelpPageAddendum);
+    } else if (!restricted) {
+      form::show_help(form::kHelpFileName,
+                      app::state().grid_column != 0 ? form::kHelpPageGrid : form::kHelpPageFields);
+    }
+    return Outcome::kStay;
+  }
+  if (is_single_beep_key(key)) {
+    if (!line) {
+      console::beep();
+      return Outcome::kStay;
+    }
+    return ruler ? Outcome::kStay : Outcome::kLeave;
+  }
+  if (is_double_beep_key(key)) {
+    if (line) return Outcome::kLeave;
+    beep_twice();
+    return Outcome::kStay;
+  }
+  if (key == key::kAltC || key == key::kAltM) {
+    if (!line && restricted) {
+      console::beep();
+      return Outcome::kStay;
+    }
+    return Outcome::kLeave;
+  }
+  if (is_leaving_key(key)) return Outcome::kLeave;
+  if (key == key::kAltEquals) {
+    if (line || restricted) {
+      console::beep();
+      return Outcome::kStay;
+    }
+    return Outcome::kLeave;
+  }
+  console::beep();
+  return Outcome::kStay;
+}
+
+}  // namespace addendum::editor
