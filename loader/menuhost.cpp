@@ -233,6 +233,9 @@ int menuhost_main(int argc, char** argv) {
   s.segment = s.settings.segment;
   s.segment_path = s.workspace + "/" + kSegmentFileName;
   s.module_path = beside_this_program("landform");
+  // The help file is built beside the programs; a workspace keeps its own
+  // copy only if the user put a newer one there.
+  install_help_file(beside_this_program("FORM.HLP"), s.workspace, s.settings);
   if (access(s.module_path.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
     return 1;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,6 +126,31 @@ void make_suite_dirs(const std::string& workspace, const Settings& settings) {
     std::string host = host_dir_of(drives, current.substr(0, 2), current.substr(2));
     if (!host.empty()) make_dirs(host);
   }
+}
+
+std::string module_current_dir(const std::string& workspace, const Settings& settings) {
+  const std::string& current = settings.current;
+  if (current.size() < 2 || current[1] != ':') return {};
+  return host_dir_of(host_drive_map(workspace, settings), current.substr(0, 2), current.substr(2));
+}
+
+bool install_help_file(const std::string& source, const std::string& workspace,
+                       const Settings& settings) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return false;
+  const std::string dir = module_current_dir(workspace, settings);
+  if (dir.empty()) return false;
+  const fs::path target = fs::path(dir) / "FORM.HLP";
+  if (fs::exists(target, ec) && fs::last_write_time(target, ec) >= fs::last_write_time(source, ec))
+    return true;
+  // Copy beside the target and rename, so the module never sees half a file.
+  const fs::path temp = fs::path(dir) / "FORM.HL~";
+  fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  fs::rename(temp, target, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
 }
 
 bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment) {

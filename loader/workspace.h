@@ -29,6 +29,13 @@ std::map<char, std::string> host_drive_map(const std::string& workspace, const S
 void make_suite_dirs(const std::string& workspace, const Settings& settings);
 
 // The host segment file: written whole, and its two command slots read back.
+// The host directory that is the module's current directory, or empty.
+std::string module_current_dir(const std::string& workspace, const Settings& settings);
+// Puts the help file that comes with the programs into the module's current
+// directory when it is missing there or older.  False if it could not.
+bool install_help_file(const std::string& source, const std::string& workspace,
+                       const Settings& settings);
+
 bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment);
 bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment);
 

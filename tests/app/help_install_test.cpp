@@ -1,0 +1,66 @@
+// The loader puts the help file built with the programs into the module's
+// current directory.  The loader's sources are built into menuhost alone,
+// so this test compiles the workspace code in.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "loader/workspace.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void write_all(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+class HelpInstallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("helpinst-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "ws" / "PROGRAM");
+    source = root / "FORM.HLP";
+    write_all(source, "new help");
+    settings = loader::default_settings();
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path target() const { return root / "ws" / "PROGRAM" / "FORM.HLP"; }
+
+  fs::path root, source;
+  loader::Settings settings;
+};
+
+TEST_F(HelpInstallTest, CopiesTheFileWhenTheWorkspaceHasNone) {
+  EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
+  EXPECT_EQ(read_all(target()), "new help");
+  EXPECT_FALSE(fs::exists(root / "ws" / "PROGRAM" / "FORM.HL~"));
+}
+
+TEST_F(HelpInstallTest, ReplacesAnOlderCopyAndKeepsANewerOne) {
+  write_all(target(), "old help");
+  fs::last_write_time(target(), fs::last_write_time(source) - std::chrono::hours(1));
+  EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
+  EXPECT_EQ(read_all(target()), "new help");
+
+  write_all(target(), "user's own help");
+  fs::last_write_time(target(), fs::last_write_time(source) + std::chrono::hours(1));
+  EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
+  EXPECT_EQ(read_all(target()), "user's own help");
+}
+
+TEST_F(HelpInstallTest, AMissingSourceChangesNothing) {
+  EXPECT_FALSE(loader::install_help_file(root / "none.hlp", (root / "ws").string(), settings));
+  EXPECT_FALSE(fs::exists(target()));
+}
+
+}  // namespace
