@@ -87,7 +87,9 @@ void compile_line(const std::string& line, std::uint8_t* cells) {
 
 std::vector<std::uint8_t> compile_page(const std::string& text, int number) {
   std::vector<std::uint8_t> page(kPageBytes, 0);
-  std::snprintf(reinterpret_cast<char*>(page.data()), kHeaderBytes, "HLP%04d", number);
+  // The 8-byte head only names the page ("HLP0003"); the viewer skips it.
+  std::snprintf(reinterpret_cast<char*>(page.data()), kHeaderBytes, "HLP%04u",
+                static_cast<unsigned>(number) % 10000u);
   for (std::size_t i = kHeaderBytes; i < kPageBytes; i += 2) {
     page[i] = ' ';
     page[i + 1] = kBlankColour;
