@@ -20,6 +20,7 @@ int run_page_editor(FieldEntry* fields, const TextGeometry* geometries, bool men
   // Without the field editor a page has no field to stand on: the keys that
   // leave a page leave it, Up moves out of it upwards, Esc asks to leave
   // without saving, and every other key ends the page at its prompt.
+  app::state().current_field = 0;
   for (;;) {
     KeyCode k = console::get_key();
     switch (k) {

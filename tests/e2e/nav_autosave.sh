@@ -1,0 +1,39 @@
+# Auto-save with autosave_interval 3: the report is written when the fourth
+# screen is drawn and then on every third screen after it.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-nav-autosave-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+mkdir -p "$ws"
+echo "autosave_interval = 3" >"$ws/menuhost.ini"
+
+saved() { ls "$ws/DATA" 2>/dev/null | grep -qi '^SMITH.LND$'; }
+page_down_to() {
+  e2e_keys PageDown
+  e2e_wait_for "Are these OK <Y/N>? Y"
+  e2e_screen | head -n 1 | grep -q "^$1" || e2e_fail "not on $1"
+}
+
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+e2e_wait_for "**** SUBJECT ****"
+page_down_to B-1-1
+page_down_to B-2-1
+! saved || e2e_fail "saved before the fourth screen"
+page_down_to B-3-1
+saved || e2e_fail "not saved on the fourth screen"
+rm -f "$ws/DATA/"*
+page_down_to C-1-1
+page_down_to C-2-1
+! saved || e2e_fail "saved again too early"
+page_down_to D-1-1
+saved || e2e_fail "not saved on the seventh screen"
+
+e2e_keys F3  # answers the prompt on D: leave
+e2e_wait_for "Report name (Enter to quit):"
+e2e_keys Enter
+code="$(e2e_wait_exit)"
+[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+echo "ok"
