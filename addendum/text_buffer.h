@@ -63,7 +63,9 @@ struct TextBufferState {
   bool interactive = false;
   int start_row = -1;
   bool exception_applied = false;  // a word was left running past a lower line's end
-  int overrun_line_pos = -1;       // text position of the line that still runs over, -1 none
+  // Text position of the first line whose layout waits for a full redraw (a
+  // word left running over, a break made before the word's end was known); -1 none.
+  int overrun_line_pos = -1;
 
   void reset() { *this = TextBufferState{}; }
 };

@@ -32,6 +32,12 @@ void break_upper(TextBufferState& s, TextSegment& g, unsigned char drawn, const 
     ++col;
     r = std::max<std::int16_t>(r, static_cast<std::int16_t>(col));
   }
+  if (!is_break_char(drawn) && next == '\0' && s.interactive) {
+    // Whether the word goes on is not known yet: the next full redraw decides
+    // on the hyphen.
+    const int line_pos = s.cur.pos - (s.cur.col - g.upper_col);
+    if (s.overrun_line_pos < 0 || line_pos < s.overrun_line_pos) s.overrun_line_pos = line_pos;
+  }
   const int stop = std::min<int>(r, platform::kScreenCols);
   for (int c = col; c < stop; ++c) put_cell(s.cur.row, c, ' ', kOutsideColour);
   r = static_cast<std::int16_t>(col);
@@ -133,7 +139,10 @@ int place_char() {
         wrap_lower(s, g, find_break(s, g, buf, true));
       } else {
         g.overrun = static_cast<std::int16_t>(s.cur.col - end);
-        s.overrun_line_pos = s.cur.pos - (s.cur.col - g.lower_col);
+        const int line_pos = s.cur.pos - (s.cur.col - g.lower_col);
+        if (s.overrun_line_pos < 0 || line_pos < s.overrun_line_pos) {
+          s.overrun_line_pos = line_pos;
+        }
       }
     } else {
       wrap_lower(s, g, find_break(s, g, buf, false));
