@@ -1,0 +1,187 @@
+// The keys of one-character fields and of groups of boxes: help, emptying, marks by choice
+// key, by quote and box number or by shifted digit, and free text over a type 3 group.
+#include <cstring>
+#include <initializer_list>
+
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "form/field_editor.h"
+#include "form/field_editor_internal.h"
+#include "form/help_viewer.h"
+#include "form/page_draw.h"
+#include "form/screen_tables.h"
+
+namespace form {
+
+using namespace editor;
+
+namespace {
+
+constexpr char kShiftedDigits[] = "!@#$%^&*()";
+constexpr int kMaxBoxNumber = 9;  // box numbers are shown as one digit
+
+bool one_of(int k, std::initializer_list<int> keys) {
+  for (int x : keys)
+    if (k == x) return true;
+  return false;
+}
+
+// 1-based position of a character key in a text, 0 when absent.
+int position_in(const char* text, int k) {
+  if (k <= 0 || k > 255) return 0;
+  const char* p = std::strchr(text, k);
+  return p != nullptr ? static_cast<int>(p - text) + 1 : 0;
+}
+
+void set_box(FieldEntry& box, char mark) {
+  box.value[0] = mark;
+  box.value[1] = '\0';
+}
+
+void show_box(const FieldEntry& box, char c, int colour) {
+  console::put_char_at(box.row, box.col, c, colour);
+}
+
+// Every box of the group empty and shown as "_"; with number set, as its number instead.
+void empty_boxes(FieldEntry* fields, int f, int n, bool numbers) {
+  for (int i = 1; i <= n; ++i) {
+    FieldEntry& box = fields[f + i - 1];
+    if (box.value != nullptr) box.value[0] = '\0';
+    const char c = numbers && i <= kMaxBoxNumber ? static_cast<char>('0' + i) : '_';
+    show_box(box, c, kBoxEmptyColour);
+  }
+}
+
+// Every box of the group as it stands: its mark in colour 7, "_" in colour 6 when empty.
+void redraw_boxes(const FieldEntry* fields, int f, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const FieldEntry& box = fields[f + i - 1];
+    if (box.value != nullptr && box.value[0] != '\0')
+      show_box(box, box.value[0], kBoxValueColour);
+    else
+      show_box(box, '_', kBoxEmptyColour);
+  }
+}
+
+// A one-character field: a printable key becomes its value.
+int edit_char_field(FieldEntry& field, int f, int k) {
+  if (printable(k)) {
+    show_box(field, static_cast<char>(k), kBoxValueColour);
+    set_box(field, static_cast<char>(k));
+    return f + 1;
+  }
+  const bool ignored =
+      one_of(k, {key::ctrl('a'), key::ctrl('e'), key::ctrl('f'), key::kReturn, key::ctrl('x'),
+                 key::kF5, key::kF7, key::kF8, key::kF9, key::kUp, key::kLeft, key::kRight,
+                 key::kDown, key::kCtrlLeft, key::kCtrlRight});
+  if (!ignored) console::beep();
+  return f;
+}
+
+// A type 3 head takes free text over its group's span.
+int start_group_text(FieldEntry* fields, int f, int n, int k) {
+  FieldEntry& head = fields[f];
+  for (int i = 2; i <= n; ++i)
+    if (fields[f + i - 1].value != nullptr) fields[f + i - 1].value[0] = '\0';
+  if (std::strlen(head.value) < 2) head.value[0] = '\0';
+  field_editor_state().group_geometry = one_line_shape(head);
+  const bool moves =
+      one_of(k, {key::ctrl('d'), key::ctrl('s'), key::kF7, key::kF8, key::kLeft, key::kRight});
+  if (!moves) console::push_key(static_cast<KeyCode>(k));
+  edit_group_text(head.value);
+  if (head.value[0] == '\0') {
+    blank_group_span(fields, f, n);
+    empty_boxes(fields, f, n, false);
+  }
+  return f;
+}
+
+}  // namespace
+
+void edit_group_text(char* value) {
+  const TextGeometry& g = field_editor_state().group_geometry;
+  draw_text_blank(g);
+  addendum::SCREEN_CONVERT(g);
+  addendum::INIT_TEXT(value);
+  char* t = addendum::edit_text(0, true);
+  const std::size_t capacity = g.capacity > 0 ? static_cast<std::size_t>(g.capacity) : 0;
+  std::size_t len = std::strlen(t);
+  if (len > capacity) len = capacity;
+  std::memcpy(value, t, len);
+  value[len] = '\0';
+  put_blanks(kStatusRow, kModeWordCol, kGroupTextBlanks, kBoxEmptyColour);
+}
+
+int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
+  FieldEntry& head = fields[f];
+  const int type = head.type();
+  if (k == key::kAltH) {
+    show_help(kHelpFileName, on_grid() ? kHelpPageGrid : kHelpPageFields);
+    return f;
+  }
+  if (one_of(k, {key::kReturn, key::ctrl('x'), key::kF9, key::kDown})) return f;
+  if (k == ' ' || k == '0') {
+    if (n < 1) n = 1;
+    if (type == FIELD_GROUP_TEXT) blank_group_span(fields, f, n);
+    empty_boxes(fields, f, n, k == '0');
+    return f;
+  }
+  if (type == FIELD_CHAR) return edit_char_field(head, f, k);
+  if (!group_head(type)) return f;
+
+  const bool quotes = type == FIELD_GROUP || type == FIELD_GROUP_TEXT;
+  char mark = 'X';
+  int h = 0;
+  if (quotes && k == '\'') {
+    const KeyCode d = console::get_key();
+    if (d >= '1' && d <= '9' && d - '0' <= n) {
+      const FieldEntry& box = fields[f + (d - '0') - 1];
+      console::set_cursor(box.row, box.col);
+      const KeyCode m = console::get_key();
+      if (!printable(m)) {
+        console::beep();
+        return f;
+      }
+      mark = static_cast<char>(m);
+      h = d - '0';
+    } else {
+      // No box chosen: the key after the quote is kept for whatever follows.
+      console::push_key(d);
+    }
+  } else {
+    const int choice = head.layout < kChoiceStringCount ? head.layout : 0;
+    h = position_in(choice_strings[choice], k);
+    if (h > n) h = 0;  // a choice beyond the group's boxes marks nothing
+  }
+
+  if (h != 0) {
+    if (type == FIELD_GROUP_TEXT) blank_group_span(fields, f, n);
+    empty_boxes(fields, f, n, false);
+    FieldEntry& box = fields[f + h - 1];
+    show_box(box, mark, kBoxValueColour);
+    set_box(box, mark);
+    return f + n;
+  }
+  const int j = quotes ? position_in(kShiftedDigits, k) : 0;
+  if (j != 0) {
+    if (j > n) {
+      console::beep();
+      return f;
+    }
+    if (type == FIELD_GROUP_TEXT) {
+      blank_group_span(fields, f, n);
+      if (std::strlen(head.value) > 1) head.value[0] = '\0';  // the free text gives way
+    }
+    set_box(fields[f + j - 1], 'X');
+    redraw_boxes(fields, f, n);
+    return f;
+  }
+  if (type == FIELD_GROUP_TEXT) return start_group_text(fields, f, n, k);
+  empty_boxes(fields, f, n, true);
+  console::beep();
+  return f;
+}
+
+}  // namespace form

@@ -1,0 +1,45 @@
+// Helpers shared by the parts of the field editor: field types the editor passes over, the
+// geometry of a field, group spans, blanks on the screen and the key table's step.
+#pragma once
+#include "console/key_codes.h"
+#include "form/screen_types.h"
+
+namespace form::editor {
+
+// Types the editor never stands on: boxes, computed and hidden fields.
+bool passed_over(int type);
+// Types edited as text: text, number, adjustment, code, right-aligned text.
+bool text_like(int type);
+// Types whose head leads a group of boxes.
+bool group_head(int type);
+
+// f moved forward over the entries the editor passes over; stops at the end marker.
+int skip_forward(const FieldEntry* fields, int f);
+// The number of entries before the end marker.
+int entry_count(const FieldEntry* fields);
+
+// The one-line shape of a field: {width, row, col, width, width}.
+TextGeometry one_line_shape(const FieldEntry& field);
+// The geometry a text-like field is edited through (layout 0: its one-line shape).
+TextGeometry text_geometry(const FieldEntry& field, const TextGeometry* geometries);
+
+// n blanks (at most one row) at (row, col) in a colour.
+void put_blanks(int row, int col, int n, int colour);
+// The span of a type 3 group (head column to the last box's column) blanked in colour 11.
+void blank_group_span(const FieldEntry* fields, int head, int n);
+
+bool on_grid();
+bool printable(int key);
+
+// What the key table decided: the field to go on with (-1 leaves the page) and whether the
+// exit step runs (otherwise the field is entered again directly).
+struct Step {
+  int next;
+  bool exit_step;
+};
+
+// Acts on the key read in field f; may change the key.
+Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
+                bool menu_flag);
+
+}  // namespace form::editor

@@ -1,0 +1,201 @@
+// The key table of the field editor: what each key does once a field has been entered, with
+// the saving key F2 and the keys whose features belong to later parts of the module.
+#include <cstring>
+
+#include "addendum/addendum_file.h"
+#include "addendum/text_buffer.h"
+#include "addendum/work_buffers.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
+#include "console/keyboard.h"
+#include "form/editor_entry_points.h"
+#include "form/field_editor.h"
+#include "form/field_editor_internal.h"
+#include "form/page_draw.h"
+#include "form/report_file.h"
+#include "form/screen_tables.h"
+
+namespace form::editor {
+
+namespace {
+
+bool is_box_type(int type) { return type == FIELD_CHAR || group_head(type) || type == FIELD_BOX; }
+
+int group_boxes(const FieldEntry* fields, int f) {
+  return group_head(fields[f].type()) ? group_size(fields, f) : 0;
+}
+
+// After a move forward: past the entries the editor does not stand on; the end leaves.
+Step forward_to(const FieldEntry* fields, int f) {
+  f = skip_forward(fields, f);
+  return {fields[f].is_end() ? -1 : f, true};
+}
+
+Step move_next(FieldEntry* fields, const TextGeometry* geometries, int f, int key) {
+  if (on_grid()) {
+    const TextGeometry g = text_geometry(fields[f], geometries);
+    quick_entry(fields[f], g);
+  }
+  if (is_box_type(fields[f].type()))
+    f = edit_box(fields, geometries, f, key, group_boxes(fields, f)) + 1;
+  else
+    f = f + 1;
+  return forward_to(fields, f);
+}
+
+Step move_previous(const FieldEntry* fields, int f, int& key) {
+  if (f <= 0) {
+    key = kMovedUp;
+    return {-1, true};
+  }
+  --f;
+  while (f > 0 && passed_over(fields[f].type())) --f;
+  const int type = fields[f].type();
+  if (type == FIELD_CALC_NUMBER || type == FIELD_CALC || type == FIELD_HIDDEN) {
+    key = kMovedUp;
+    return {-1, true};
+  }
+  return {f, true};
+}
+
+// F2: the report (from the defaults pair or the data pair) and then the addendum.
+void save_now() {
+  if (addendum::path_buffer() != nullptr && app::build_report_path()) {
+    char path[addendum::kPathBufferSize];
+    std::memcpy(path, addendum::path_buffer(), sizeof path);
+    path[sizeof path - 1] = '\0';
+    save_report(path);
+  }
+  addendum::save_addendum();
+  put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
+}
+
+// Alt-=: a result of the calculator replaces the field's value and is drawn into it.
+void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
+  FieldEditorState& es = field_editor_state();
+  if (!calculator_popup(es.text_start)) return;
+  FieldEntry& field = fields[f];
+  const char* result = addendum::work_buffer();
+  if (field.value == nullptr || result == nullptr) return;
+  const std::size_t len = strnlen(result, field.width);
+  std::memcpy(field.value, result, len);
+  field.value[len] = '\0';
+  const TextGeometry g = text_geometry(field, geometries);
+  addendum::SCREEN_CONVERT(g);
+  draw_text_blank(g);
+  addendum::INIT_TEXT(field.value);
+}
+
+// Keys that leave the document status line as it is.
+bool keeps_doc_status(int k) {
+  return k == key::kF6 || k == key::kAltO || k == key::kAltX ||
+         (k >= key::alt_digit(1) && k <= key::alt_digit(6)) ||
+         (k >= key::ctrl_fn(1) && k <= key::ctrl_fn(6));
+}
+
+bool gate_key(int k, FormGate& gate) {
+  switch (k) {
+    case key::kAltC:
+    case key::kAltE:
+      gate = FormGate::comparables_transfer;
+      return true;
+    case key::kAltI:
+      gate = FormGate::scan;
+      return true;
+    case key::kAltR:
+      gate = FormGate::review;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
+                bool menu_flag) {
+  app::ModuleState& st = app::state();
+  FieldEditorState& es = field_editor_state();
+  if (!keeps_doc_status(key)) clear_doc_status();
+  const Step stay{f, true};
+  const Step redisplay{f, false};
+  const Step leave{-1, true};
+  FormGate gate{};
+
+  switch (key) {
+    case key::kReturn:
+    case key::ctrl('x'):
+    case key::kDown:
+    case key::kF9:
+      return move_next(fields, geometries, f, key);
+    case key::kUp:
+    case key::kF5:
+    case key::ctrl('e'):
+      return move_previous(fields, f, key);
+    case key::kTab:
+      return {next_on_row(fields), true};
+    case key::kShiftTab:
+      return {prev_on_row(fields), true};
+    case key::kRight:
+    case key::kF8:
+    case key::ctrl('d'):
+      es.text_start = addendum::text_state().cur.pos;
+      return stay;
+    case key::kF6:
+      return {import_documents(fields, geometries, f), true};
+    case key::kAltEquals:
+      calculate(fields, geometries, f);
+      return stay;
+    case key::kF2:
+      save_now();
+      return stay;
+    case key::kF4:
+      return menu_flag ? leave : stay;
+    case key::kEsc:
+      st.save_on_exit = false;
+      key = key::kF3;
+      return leave;
+    case key::kF1:
+    case key::kShiftF1:
+    case key::kF3:
+    case key::kF10:
+    case key::kPgUp:
+    case key::kPgDn:
+    case key::kAltZ:
+      return leave;
+    case key::kAltM:
+      if (!on_grid() || !gate_open(FormGate::data_service, kReportFormCode)) return stay;
+      st.save_on_exit = true;
+      reset_document_command();
+      return leave;
+    case key::kAltO:
+      grid_options();
+      return redisplay;
+    case key::kAltX:
+      if (on_grid())
+        extract_comparables();
+      else
+        extract_sections();
+      return redisplay;
+    default:
+      break;
+  }
+  if (gate_key(key, gate)) return stay;  // no feature of this form answers these keys
+  if (key >= key::alt_digit(1) && key <= key::alt_digit(6)) {
+    if (on_grid()) swap_columns(static_cast<KeyCode>(key));
+    return redisplay;
+  }
+  if (key >= key::ctrl_fn(1) && key <= key::ctrl_fn(6)) {
+    if (!on_grid()) return stay;
+    return jump_to_comparable(static_cast<KeyCode>(key)) != 0 ? leave : redisplay;
+  }
+  const int type = fields[f].type();
+  if (is_box_type(type)) {
+    f = edit_box(fields, geometries, f, key, group_boxes(fields, f));
+    if (printable(key)) key = 0;
+    return forward_to(fields, f);
+  }
+  return stay;  // the code field's key hook, and text fields, keep the field
+}
+
+}  // namespace form::editor
