@@ -186,7 +186,7 @@ TEST_F(WayOutTest, NoReportNameEndsAtOnceLeavingTheSlots) {
 
 TEST_F(WayOutTest, F3SavesHandsOffToTheFileSelectorAndDeletesTheReviewFile) {
   write_file(c() + "/DATA/SMITH.$R$", "review");
-  keys.add(key::kF3);
+  keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   app::ProgramExit exit = run({"SMITH.LND"});
   EXPECT_EQ(exit.code, 0);
   EXPECT_EQ(exit.message, "Loading File Selector...");
@@ -200,12 +200,12 @@ TEST_F(WayOutTest, F3SavesHandsOffToTheFileSelectorAndDeletesTheReviewFile) {
 
 TEST_F(WayOutTest, KeepBackupRenamesThePreviousReportFirst) {
   app::host().set_byte(app::hb::kKeepBackup, 1);
-  keys.add(key::kF3);
+  keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   run({"SMITH.LND"});
   const std::string first = read_file(c() + "/DATA/SMITH.LND");
   ASSERT_FALSE(first.empty());
   write_file(c() + "/DATA/SMITH.LNK", "an older backup");
-  keys.add(key::kAltP);
+  keys.add({key::kF1, key::kAltP});  // Alt-P on the menu page
   app::ProgramExit exit = run({"SMITH.LND", "create"});
   EXPECT_EQ(exit.message, "Loading Print Program...");
   EXPECT_EQ(read_file(c() + "/DATA/SMITH.LNK"), first);
@@ -215,9 +215,9 @@ TEST_F(WayOutTest, KeepBackupRenamesThePreviousReportFirst) {
 
 TEST_F(WayOutTest, WithoutKeepBackupNoBackupIsMade) {
   app::host().set_byte(app::hb::kKeepBackup, 0);
-  keys.add(key::kF3);
+  keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   run({"SMITH.LND"});
-  keys.add(key::kF3);
+  keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   run({"SMITH.LND"});
   EXPECT_FALSE(exists(c() + "/DATA/SMITH.LNK"));
 }

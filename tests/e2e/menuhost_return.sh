@@ -1,6 +1,6 @@
-# Alt-M hands the report to the data-service program: menuhost reports its
-# command line, runs the return command (the module again on the same
-# report), and F3 then leads to the file selector and a clean exit.
+# Alt-M on a grid page hands the report to the data-service program: menuhost
+# reports its command line, runs the return command (the module again on the
+# same report), and F3 then leads to the file selector and a clean exit.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -10,19 +10,27 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 
 e2e_start "'$build/menuhost' --workspace '$ws' JONES.LND"
-e2e_wait_for "JONES.LND"
+e2e_wait_for "JONES"
+e2e_keys F10
+e2e_wait_for "Are these OK <Y/N>? Y"
+e2e_keys e
+e2e_wait_for "**** SALES COMPARISON ANALYSIS ****"
 e2e_keys M-m
+e2e_wait_for "Import Market Grid Data from Data Service? Y"
+e2e_keys Enter
 e2e_wait_for "Loading Data Service Program..."
 e2e_wait_for "DATASVC.EXE: the data service program is not part of this installation"
 e2e_wait_for "Press Enter to continue"
 next="$(e2e_segment_text "$ws/menuhost.seg" 0)"
 ret="$(e2e_segment_text "$ws/menuhost.seg" 126)"
-[ "$next" = 'C:\PROGRAM\DATASVC.EXE JONES.LND A' ] || e2e_fail "next_command is '$next'"
+[ "$next" = 'C:\PROGRAM\DATASVC.EXE JONES.LND E' ] || e2e_fail "next_command is '$next'"
 [ "$ret" = 'C:\PROGRAM\LANDFORM.EXE JONES.LND' ] || e2e_fail "return_command is '$ret'"
 
 e2e_keys Enter
-e2e_wait_for "F3 Exit  Alt-P Print  Alt-M Data Service"
+e2e_wait_for "**** SALES COMPARISON ANALYSIS ****"
 e2e_keys F3
+e2e_wait_for "Are you sure <Y/N>? Y"
+e2e_keys Enter
 e2e_wait_for "Report name (Enter to quit):"
 e2e_keys Enter
 code="$(e2e_wait_exit)"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "addendum/line_pool.h"
+#include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
 #include "app/module_state.h"
 #include "console/keyboard.h"
@@ -86,6 +87,7 @@ class NavFixture : public console_test::ConsoleFixture {
     form::clear_all_values();
     form::reset_buf();
     platform::reset_bell_state();
+    addendum::reset_editor_state();
     app::state().reset();
     std::strcpy(app::state().report_name, "SMITH.LND");
     script_.clear();
@@ -96,6 +98,7 @@ class NavFixture : public console_test::ConsoleFixture {
   void TearDown() override {
     form::set_page_editor(nullptr);
     current_ = nullptr;
+    addendum::reset_editor_state();
     form::free_values();
     form::reset_screen_tables();
     form::reset_page_draw_state();

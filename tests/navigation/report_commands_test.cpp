@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitWarningAnswerTest,
 
 struct ZapCase {
   int grid_column;
+  bool addendum;
   const char* text;
   int col;
 };
@@ -224,6 +225,7 @@ class ZapQuestionTest : public ReportCommandsTest, public ::testing::WithParamIn
 
 TEST_P(ZapQuestionTest, TheTextNamesWhatIsEmptied) {
   app::state().grid_column = GetParam().grid_column;
+  addendum::editor_state().line_mode = GetParam().addendum;
   RowWatchingKeys answers(11);
   platform::set_keyboard(&answers);
   answers.add({'x', 'y'});
@@ -234,8 +236,9 @@ TEST_P(ZapQuestionTest, TheTextNamesWhatIsEmptied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ZapQuestionTest,
-                         ::testing::Values(ZapCase{2, "ZAP Comp <Y/N>? N", 31},
-                                           ZapCase{0, "ZAP Screen <Y/N>? N", 30}));
+                         ::testing::Values(ZapCase{2, false, "ZAP Comp <Y/N>? N", 31},
+                                           ZapCase{0, true, "ZAP Addendum <Y/N>? N", 29},
+                                           ZapCase{0, false, "ZAP Screen <Y/N>? N", 30}));
 
 TEST_F(ReportCommandsTest, ZapAnswers) {
   const std::pair<KeyCode, int> answers[] = {

@@ -1,0 +1,56 @@
+# Values typed on several pages survive F3 and a new start, and the report
+# opens again where it was left: C-1 at its second field.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-nav-values-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+
+code_is() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if e2e_screen | head -n 1 | grep -q "^$1 "; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "the field code is not $1"
+}
+
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+e2e_wait_for "**** SUBJECT ****"
+code_is A-1-1
+e2e_keys F-77 Enter
+code_is A-1-2
+e2e_keys CT9 Enter
+code_is A-1-3
+e2e_keys F10
+e2e_wait_for "Are these OK <Y/N>? Y"
+e2e_keys c
+e2e_wait_for "**** SITE ****"
+code_is C-1-1
+e2e_keys 100x200 Enter
+code_is C-1-2
+e2e_keys F3
+e2e_wait_for "Are you sure <Y/N>? Y"
+e2e_keys Enter
+e2e_wait_for "Report name (Enter to quit):"
+
+e2e_keys SMITH.LND Enter
+e2e_wait_for "**** SITE ****"
+code_is C-1-2
+e2e_screen | grep -qF "Dimensions: 100x200" || e2e_fail "the C value was not kept"
+e2e_keys F10
+e2e_wait_for "Are these OK <Y/N>? Y"
+e2e_keys a
+e2e_wait_for "**** SUBJECT ****"
+e2e_screen | grep -qF "File Number: F-77" || e2e_fail "the File Number was not kept"
+e2e_screen | grep -qF "Census Tract: CT9" || e2e_fail "the Census Tract was not kept"
+e2e_keys F3
+e2e_wait_for "Are you sure <Y/N>? Y"
+e2e_keys Enter
+e2e_wait_for "Report name (Enter to quit):"
+e2e_keys Enter
+code="$(e2e_wait_exit)"
+[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+echo "ok"
