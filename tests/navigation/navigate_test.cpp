@@ -257,5 +257,18 @@ TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r', '\r'));
 
+// With the module's own field editor: Up in the first field of C-1 shows B-3
+// at its end-of-page prompt, and Up there goes to B-3's last editable field.
+TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {
+  form::set_page_editor(nullptr);
+  keys.add({key::kUp, key::kUp, key::kF3, 'Y'});
+  EXPECT_EQ(form::navigate('C', false, false), key::kF3);
+  const auto& st = app::state();
+  EXPECT_EQ(st.current_screen, row_of('B', 3));
+  EXPECT_EQ(st.current_subscreen, 2);
+  EXPECT_EQ(st.current_field, st.edit_last - 1);
+  EXPECT_EQ(text_at(0, 0, 4), "B-3-");
+}
+
 }  // namespace
 }  // namespace nav_test
