@@ -1,0 +1,160 @@
+// Fixture for field editor tests: the console fixture, a scratch directory as drive C:, the
+// work buffers, line pool and values, fresh editor and navigation state, and a keyboard that
+// notes what the screen showed at each key the editor waited for.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "addendum/line_pool.h"
+#include "addendum/sections.h"
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "addendum/work_buffers.h"
+#include "app/module_state.h"
+#include "console/number_text.h"
+#include "form/editor_entry_points.h"
+#include "form/field_editor.h"
+#include "form/page_draw.h"
+#include "form/report_file.h"
+#include "form/screen_tables.h"
+#include "platform/dos_files.h"
+#include "platform/screen_memory.h"
+#include "platform/teletype.h"
+#include "support/console_fixture.h"
+#include "tables/table_lookup.h"
+
+namespace fieldedit_test {
+
+namespace fs = std::filesystem;
+
+// n characters of the screen from (row, col).
+inline std::string screen_text(int row, int col, int n) {
+  const auto& screen = platform::screen_memory();
+  std::string text;
+  for (int i = 0; i < n; ++i)
+    text += static_cast<char>(
+        screen.cells[static_cast<std::size_t>(row * platform::kScreenCols + col + i) * 2]);
+  return text;
+}
+
+// What the screen showed when a key was read from the keyboard.
+struct Seen {
+  std::string code;       // row 0, columns 0 to 9
+  std::string type_word;  // row 24, columns 74 to 79
+  std::uint8_t type_attr;
+  int current_field;
+};
+
+class RecordingKeys : public console_test::KeyScript {
+ public:
+  KeyCode read_key() override {
+    if (key_waiting())
+      seen.push_back({screen_text(0, 0, 10), screen_text(24, 74, 6),
+                      platform::screen_memory().attr(24, 74), app::state().current_field});
+    return KeyScript::read_key();
+  }
+  std::vector<Seen> seen;
+};
+
+class EditorFixture : public console_test::ConsoleFixture {
+ protected:
+  void SetUp() override {
+    ConsoleFixture::SetUp();
+    platform::set_keyboard(&script);
+    char templ[] = "/tmp/fieldedit_test_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    platform::dos_unmap_all();
+    platform::dos_map_drive('C', dir_.string());
+    platform::dos_set_current_drive('C');
+    addendum::alloc_work_buffers();
+    addendum::init_line_pool();
+    addendum::reset_sections();
+    addendum::reset_editor_state();
+    addendum::reset_text_buffer();
+    form::report_file_state().reset();
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    form::alloc_values();
+    form::clear_all_values();
+    form::reset_buf();
+    form::reset_field_editor_state();
+    form::set_trigger_runners(nullptr, nullptr);
+    console::reset_number_state();
+    platform::reset_bell_state();
+    app::state().reset();
+    std::strcpy(app::state().report_name, "SMITH.LND");
+  }
+  void TearDown() override {
+    form::set_trigger_runners(nullptr, nullptr);
+    form::free_values();
+    form::reset_screen_tables();
+    form::reset_page_draw_state();
+    addendum::free_line_pool();
+    addendum::free_work_buffers();
+    addendum::reset_sections();
+    form::report_file_state().reset();
+    form::reset_field_editor_state();
+    app::state().reset();
+    platform::dos_unmap_all();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    ConsoleFixture::TearDown();
+  }
+
+  // Draws the page of a field code as navigation does and gives the field's index.
+  int open(const std::string& code) {
+    int row = -1, index = -1;
+    EXPECT_TRUE(tables_test::parse_code(code, &row, &index)) << code;
+    if (row < 0) return 0;
+    auto& st = app::state();
+    st.current_screen = row;
+    st.current_page = form::screen_table[row].letter;
+    st.current_subscreen = form::subscreen_of(row);
+    form::draw_screen(row);
+    row_ = row;
+    return index;
+  }
+  // Runs the editor on the page opened last, starting at field `start`.
+  int edit_from(int start, bool menu_flag = false) {
+    app::state().resume_field = start;
+    return form::edit_page(form::screen_table[row_].fields, form::screen_table[row_].geometries,
+                           menu_flag);
+  }
+  // Opens the page of `code` and edits from that field.
+  int edit_at(const std::string& code, bool menu_flag = false) {
+    return edit_from(open(code), menu_flag);
+  }
+
+  static form::FieldEntry& field(const std::string& code) {
+    return *const_cast<form::FieldEntry*>(tables_test::field_by_code(code));
+  }
+  static std::string value(const std::string& code) { return field(code).value; }
+  static void set_value(const std::string& code, const char* text) {
+    form::FieldEntry& f = field(code);
+    std::snprintf(f.value, f.width + 1u, "%s", text);
+  }
+  // The code of the field being edited, as the module names it.
+  std::string current_code() const {
+    char code[16];
+    form::field_code(row_, app::state().current_field, code, sizeof code);
+    return code;
+  }
+  static std::string code_shown() {
+    std::string s = text_at(0, 0, 10);
+    return s.substr(0, s.find(' '));
+  }
+  static unsigned long beeps() { return platform::bells_rung(); }
+
+  RecordingKeys script;
+  fs::path dir_;
+  int row_ = 0;
+};
+
+}  // namespace fieldedit_test

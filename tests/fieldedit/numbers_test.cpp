@@ -1,0 +1,136 @@
+// Numbers, adjustments and right-aligned texts: formatted when the field is left with Enter,
+// Tab or Shift-Tab after a clean parse, kept as typed otherwise.
+#include <string>
+
+#include "app/host_block.h"
+#include "fieldedit/editor_fixture.h"
+
+namespace fieldedit_test {
+namespace {
+
+std::string formatted(double x, const form::FieldEntry& f, bool sign = false) {
+  char out[form::kSavedTextSize] = {};
+  console::clear_number_style();
+  console::number_flags().explicit_sign = sign;
+  console::number_to_text(x, out, f.width, f.format, f.kind);
+  return out;
+}
+
+struct EndingCase {
+  const char* name;
+  KeyCode key;
+  bool formatted;
+  KeyCode returned;  // the key that ends the page
+};
+
+class NumberEnding : public EditorFixture, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(NumberEnding, SalePriceIsFormattedOnlyWhenLeftForwardOrAlongTheRow) {
+  const EndingCase& c = GetParam();
+  script.add_text("125000");
+  script.add({c.key, key::kF1});
+  EXPECT_EQ(edit_at("A-1-11"), c.returned);
+  const std::string expected = c.formatted ? formatted(125000, field("A-1-11")) : "125000";
+  ASSERT_NE(formatted(125000, field("A-1-11")), "125000");  // the formatting shows
+  EXPECT_EQ(value("A-1-11"), expected);
+  EXPECT_EQ(text_at(13, 15, 12).substr(0, expected.size()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumberEnding,
+                         ::testing::Values(EndingCase{"Enter", key::kReturn, true, key::kF1},
+                                           EndingCase{"Tab", key::kTab, true, key::kF1},
+                                           EndingCase{"ShiftTab", key::kShiftTab, true, key::kF1},
+                                           EndingCase{"Up", key::kUp, false, key::kF1},
+                                           EndingCase{"PgDn", key::kPgDn, false, key::kPgDn}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using NumberEditing = EditorFixture;
+
+TEST_F(NumberEditing, TextThatIsNoNumberIsStoredAsTyped) {
+  script.add_text("12 apples");
+  script.add({key::kReturn, key::kF1});
+  edit_at("A-1-11");
+  EXPECT_EQ(value("A-1-11"), "12 apples");
+}
+
+TEST_F(NumberEditing, LeavingForwardStoresTheValueBeforeTheNextFieldIsEntered) {
+  script.add_text("7");
+  script.add({key::kReturn, key::kF1});
+  edit_at("A-1-14");
+  EXPECT_EQ(value("A-1-14"), formatted(7, field("A-1-14")));
+  EXPECT_EQ(current_code(), "A-1-15");
+  EXPECT_EQ(code_shown(), "A-1-15");
+}
+
+// One adjustment field on a page of its own.
+class Adjustment : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    table_[0] = {3, 2, "Adjustment:", form::FIELD_ADJUST, 3, 20, 9, 0x06, 0, value_};
+    table_[1] = {};
+    table_[1].kind = form::kEndMarker;
+    app::state().current_page = 'E';
+    app::state().edit_last = 1;
+  }
+  int run(const char* typed) {
+    script.add_text(typed);
+    script.add({key::kReturn, 'Y'});  // Enter ends the page; its prompt is answered
+    return form::edit_page(table_, nullptr, false);
+  }
+  char value_[10] = {};
+  form::FieldEntry table_[2];
+};
+
+struct SignCase {
+  const char* typed;
+  double x;
+  bool always_sign;
+};
+
+class AdjustmentSign : public Adjustment, public ::testing::WithParamInterface<SignCase> {};
+
+TEST_P(AdjustmentSign, ShownAsTheHostBlockAsks) {
+  const SignCase& c = GetParam();
+  app::host().set_byte(app::hb::kAlwaysSignAdjust, c.always_sign ? 1 : 0);
+  EXPECT_EQ(run(c.typed), key::kReturn);
+  const std::string expected = formatted(c.x, table_[0], c.always_sign);
+  EXPECT_EQ(value_, expected);
+  EXPECT_EQ(expected.find('+') != std::string::npos, c.always_sign && c.x > 0) << expected;
+  EXPECT_EQ(expected.find('-') != std::string::npos, c.x < 0) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, AdjustmentSign,
+    ::testing::Values(SignCase{"500", 500, true}, SignCase{"500", 500, false},
+                      SignCase{"+500", 500, false},  // the option, not the typed sign
+                      SignCase{"-500", -500, true}, SignCase{"-500", -500, false}));
+
+struct AlignCase {
+  const char* typed;
+  KeyCode key;
+  const char* stored;
+};
+
+class RightAligned : public EditorFixture, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(RightAligned, GridAdjustmentTextEndsAtTheFieldWidth) {
+  const AlignCase& c = GetParam();
+  script.add_text(c.typed);
+  script.add({c.key, key::kF1});
+  edit_at("E-1-20");
+  EXPECT_EQ(value("E-1-20"), c.stored);
+  if (c.key == key::kReturn) {
+    EXPECT_EQ(text_at(10, 28, static_cast<int>(std::strlen(c.stored))), c.stored);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RightAligned,
+    ::testing::Values(AlignCase{"5%", key::kReturn, "     5%"},
+                      AlignCase{"5%  ", key::kTab, "     5%"},  // trailing blanks go
+                      AlignCase{"5%", key::kUp, "5%"},
+                      AlignCase{"   ", key::kReturn, "   "}));  // only blanks: not aligned
+
+}  // namespace
+}  // namespace fieldedit_test
