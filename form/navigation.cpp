@@ -77,7 +77,8 @@ void go_to_previous_screen(int& backstop) {
 void choose_next_screen(int k, bool whole_form, int entry_letter, int entry_row) {
   auto& st = app::state();
   const int page = st.current_page;
-  if (is_first_set(k) || k == page || (is_grid_group(k) && is_grid_group(page))) {
+  const bool jump = is_first_set(k) || k == page || (is_grid_group(k) && is_grid_group(page));
+  if (jump && first_row(k) >= 0) {
     st.current_screen = first_row(k);
   } else if (k != key::kPgDn || st.current_screen < kFirstSetRows || whole_form) {
     st.current_screen += 1;
@@ -147,7 +148,7 @@ KeyCode navigate(int start, bool whole_form, bool menu_flag) {
 
     ScreenEntry& screen = screen_table[row];
     console::clear_screen(11);
-    console::draw_frame(*screen.frame);
+    if (screen.frame != nullptr) console::draw_frame(*screen.frame);
     if (k == kMoveUp && st.grid_column != 0) backstop = st.edit_last;
     st.grid_column = 0;
     draw_screen_extras(row);
