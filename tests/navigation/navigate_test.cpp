@@ -270,5 +270,18 @@ TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {
   EXPECT_EQ(text_at(0, 0, 4), "B-3-");
 }
 
+TEST_F(NavigateTest, AltZOnAGridScreenAsksAboutTheComparable) {
+  form::set_page_editor(nullptr);
+  RowWatchingKeys watch(11);
+  platform::set_keyboard(&watch);
+  watch.add({key::kAltZ, key::kReturn, key::kF3, 'Y'});
+  EXPECT_EQ(form::navigate('E', false, false), key::kF3);
+  platform::set_keyboard(&keys);
+  ASSERT_GE(watch.seen.size(), 2u);
+  EXPECT_NE(watch.seen[1].find("ZAP Comp <Y/N>? N"), std::string::npos);
+  EXPECT_EQ(visits_.size(), 0u);  // the module's own editor ran
+  EXPECT_EQ(app::state().current_screen, row_of('E'));
+}
+
 }  // namespace
 }  // namespace nav_test
