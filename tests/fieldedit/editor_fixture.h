@@ -49,6 +49,8 @@ struct Seen {
   std::string type_word;  // row 24, columns 74 to 79
   std::uint8_t type_attr;
   int current_field;
+  std::uint8_t probe_attr;  // the attribute at the probed cell
+  std::string row24;        // the whole of row 24
 };
 
 class RecordingKeys : public console_test::KeyScript {
@@ -56,10 +58,13 @@ class RecordingKeys : public console_test::KeyScript {
   KeyCode read_key() override {
     if (key_waiting())
       seen.push_back({screen_text(0, 0, 10), screen_text(24, 74, 6),
-                      platform::screen_memory().attr(24, 74), app::state().current_field});
+                      platform::screen_memory().attr(24, 74), app::state().current_field,
+                      platform::screen_memory().attr(probe_row, probe_col),
+                      screen_text(24, 0, 80)});
     return KeyScript::read_key();
   }
   std::vector<Seen> seen;
+  int probe_row = 0, probe_col = 0;
 };
 
 class EditorFixture : public console_test::ConsoleFixture {
