@@ -62,6 +62,7 @@ struct TextBufferState {
   // Drawing state of the current render.
   bool interactive = false;
   int start_row = -1;
+  int edit_row = -1;  // the row of the edit for the next interactive render (-1: where it starts)
   bool exception_applied = false;  // a word was left running past a lower line's end
   // Text position of the first line whose layout waits for a full redraw (a
   // word left running over, a break made before the word's end was known); -1 none.

@@ -160,7 +160,8 @@ void render_text(bool stop_on_key) {
   console::set_cursor_shape(shape_start | 0x20, shape_end);
 
   s.interactive = stop_on_key;
-  s.start_row = s.cur.row;
+  s.start_row = s.edit_row >= 0 ? s.edit_row : s.cur.row;
+  s.edit_row = -1;
   s.exception_applied = false;
   bool stopped = false;
   while (!at_text_end()) {

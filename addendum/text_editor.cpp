@@ -75,8 +75,19 @@ void redraw_if_stale() {
 }
 
 void redraw_from(int from) {
-  const int pos = text_state().cur.pos;
-  while (text_state().cur.pos > from && cursor_prev()) {
+  TextBufferState& s = text_state();
+  const int pos = s.cur.pos;
+  while (s.cur.pos > from && cursor_prev()) {
+  }
+  // An edit near the start of a line may let words move back up: drawing
+  // starts at the beginning of the line before.
+  s.edit_row = s.cur.row;
+  while (s.cur.pos > 0 && s.cur.entry < s.end_entry && s.cur.col > line_start_col() &&
+         cursor_prev()) {
+  }
+  if (s.cur.pos > 0 && cursor_prev()) {
+    while (s.cur.pos > 0 && s.cur.col > line_start_col() && cursor_prev()) {
+    }
   }
   render_text(true);
   advance_to(pos);
@@ -177,7 +188,7 @@ void type_ruler_key(char ch) {
   const char upper = console::to_upper(static_cast<unsigned char>(ch));
   if (upper != 'L' && upper != 'D' && upper != 'R') return;
   if (overtype_char(upper, text_state().cur.pos) == 0) return;
-  render_text(true);
+  editor::redraw_from(text_state().cur.pos);
   cursor_next();
 }
 
@@ -208,7 +219,7 @@ void type_normal(char ch) {
   }
   const int done = insert_mode() ? insert_char(ch, s.cur.pos) : overtype_char(ch, s.cur.pos);
   if (done == 0) return;
-  render_text(true);
+  editor::redraw_from(s.cur.pos);
   cursor_next();
 }
 

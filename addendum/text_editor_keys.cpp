@@ -102,12 +102,12 @@ Outcome delete_here(bool line_mode, bool ruler) {
   if (ruler) {
     if (pos < text_length()) {
       buf[pos] = static_cast<char>(kRulerBlank);
-      render_text(true);
+      redraw_from(pos);
     }
     return Outcome::kStay;
   }
   delete_at(pos);
-  render_text(true);
+  redraw_from(pos);
   return line_mode ? Outcome::kLeave : Outcome::kStay;
 }
 
@@ -133,7 +133,7 @@ Outcome backspace(bool ruler) {
   redraw_if_stale();
   cursor_prev();
   delete_at(cursor_pos());
-  render_text(true);
+  redraw_from(cursor_pos());
   return Outcome::kStay;
 }
 
@@ -204,7 +204,7 @@ Outcome command_key(KeyCode key, bool restricted) {
     if (ruler) return Outcome::kStay;
     delete_word_tail(cursor_pos());
     delete_blanks(cursor_pos());
-    render_text(true);
+    redraw_from(cursor_pos());
     return line ? Outcome::kLeave : Outcome::kStay;
   }
   if (key == key::ctrl('y')) {
