@@ -414,5 +414,21 @@ TEST_F(Page, HelpWithoutTheFileBeepsOnceAndKeepsTheScreen) {
   EXPECT_EQ(script.seen[1].code.substr(0, 5), "B-1-1");
 }
 
+TEST_F(Page, RightAtTheEndOfTheTextResumesTheEditWhereTheCursorWas) {
+  set_value("A-1-3", "abc");
+  script.add({key::kEnd, key::kRight, 'd', key::kReturn, key::kF1});
+  edit_at("A-1-3");
+  EXPECT_EQ(value("A-1-3"), "abcd");
+  EXPECT_EQ(current_code(), "A-1-4");
+}
+
+TEST_F(Page, AnotherFieldStartsItsEditAtTheFront) {
+  set_value("A-1-3", "abc");
+  set_value("A-1-4", "xy");
+  script.add({key::kEnd, key::kRight, key::kDown, 'z', key::kReturn, key::kF1});
+  edit_at("A-1-3");
+  EXPECT_EQ(value("A-1-4"), "zxy");
+}
+
 }  // namespace
 }  // namespace fieldedit_test
