@@ -213,3 +213,27 @@ TEST_F(TextEditTest, SlowTypingGivesTheSameScreenAsTheFullRedraw) {
 
 }  // namespace
 }  // namespace textedit_test
+
+namespace textedit_test {
+namespace {
+
+// A word typed past a lower line's end that reaches the right margin wraps
+// whole to the next entry at once.
+TEST_F(TextEditTest, WordTypedUpToTheMarginWrapsWhole) {
+  use_slow_typist();
+  open(form_field('B', 2, 0));
+  script().add_text("abcdefghijklmnopqrstuvwxyz ");  // row 4 (27 + blank)
+  script().add_text(repeat('w', 47) + " ");           // row 5
+  script().add_text(repeat('y', 40) + " abcdefghijkl");
+  EXPECT_THROW(addendum::edit_text(0, false), platform::KeyScriptExhausted);
+  EXPECT_EQ(text_at(6, 9, 41), repeat('y', 40) + " ");
+  EXPECT_EQ(text_at(6, 50, 12), repeat('_', 7) + repeat(' ', 5));
+  EXPECT_EQ(colours_at(6, 50, 12), repeat('6', 7) + repeat('B', 5));
+  EXPECT_EQ(text_at(7, 9, 13), "abcdefghijkl_");
+  EXPECT_EQ(colours_at(7, 9, 12), repeat('7', 12));
+  EXPECT_EQ(platform::screen_memory().cursor_row, 7);
+  EXPECT_EQ(platform::screen_memory().cursor_col, 21);
+}
+
+}  // namespace
+}  // namespace textedit_test
