@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/exit.h"
+#include "app/module_state.h"
+#include "app/report_saving.h"
 #include "form/screen_tables.h"
 
 namespace form {
@@ -13,7 +15,7 @@ namespace {
 struct ArenaState {
   alignas(16) char buffer[kArenaSize] = {};
   std::size_t top = 0;                 // bytes handed out, from the start
-  ArenaOverflowSaver saver = nullptr;  // saves report and addendum before exit 8
+  ArenaOverflowSaver saver = nullptr;  // replaces the module's own save before exit 8
   bool overflowing = false;            // inside the overflow path (its saver runs)
 };
 
@@ -25,9 +27,13 @@ ArenaState& arena() {
 [[noreturn]] void overflow(std::size_t size) {
   ArenaState& a = arena();
   // A save that itself runs out of scratch space must not start the save again.
-  if (!a.overflowing && a.saver != nullptr) {
+  if (!a.overflowing) {
     a.overflowing = true;
-    a.saver();
+    if (a.saver != nullptr) {
+      a.saver();
+    } else if (app::state().report_open) {
+      app::save_open_report(false);  // the open report and its addendum, as on the way out
+    }
   }
   a.overflowing = false;
   char message[96];

@@ -57,9 +57,10 @@ void reset_buf();
 std::size_t buf_free();
 char* arena_base();  // also the stream buffer of report loads and saves
 
-// What an exhausted arena saves (the report and the addendum) before the program ends with
-// exit code 8.  The program's wiring installs it; nullptr (the default) saves nothing.  It is
-// called at most once per overflow; a get_buf overflow inside it saves nothing more.
+// What an exhausted arena saves before the program ends with exit code 8.  nullptr (the
+// default) saves the open report and its addendum, as running out of memory does; tests may
+// put another saver in.  It is called at most once per overflow; a get_buf overflow inside it
+// saves nothing more.
 using ArenaOverflowSaver = void (*)();
 void set_arena_overflow_saver(ArenaOverflowSaver saver);
 

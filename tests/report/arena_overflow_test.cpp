@@ -1,0 +1,54 @@
+// Running out of get_buf scratch space with a report open: the report and its
+// addendum are written before the program ends with exit code 8.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/host_block.h"
+#include "app/module_state.h"
+#include "report_fixture.h"
+
+namespace report_test {
+namespace {
+
+class ArenaOverflow : public ReportFixture {
+ protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    std::strcpy(app::host().text(app::hb::kDataDrive), "C:");
+    std::strcpy(app::host().text(app::hb::kDataDir), "\\");
+    std::strcpy(app::state().report_name, "SMITH.LND");
+    write_file("SMITH.LND", "old");
+  }
+  void TearDown() override {
+    form::set_arena_overflow_saver(nullptr);
+    form::reset_buf();
+    addendum::alloc_work_buffers();  // the exit freed them; the fixture frees them again
+    ReportFixture::TearDown();
+  }
+  void overflow() {
+    form::get_buf(form::kArenaSize);
+    app::ProgramExit exit = expect_exit([] { form::get_buf(1); });
+    EXPECT_EQ(exit.code, 8);
+  }
+};
+
+TEST_F(ArenaOverflow, OpenReportIsSavedBeforeTheProgramEnds) {
+  std::strcpy(form::value_tables[0].fields[0].value, "F-100");
+  app::state().report_open = true;
+  overflow();
+  std::string saved = read_file("SMITH.LND");
+  ASSERT_GT(saved.size(), 130u);
+  EXPECT_EQ(saved.substr(0, 4), "LFR:");
+  EXPECT_EQ(saved.substr(129, 6), std::string("F-100\0", 6));
+}
+
+TEST_F(ArenaOverflow, NoReportOpenWritesNothing) {
+  app::state().report_open = false;
+  overflow();
+  EXPECT_EQ(read_file("SMITH.LND"), "old");
+}
+
+}  // namespace
+}  // namespace report_test
