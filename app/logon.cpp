@@ -28,7 +28,8 @@ bool set_command(std::size_t slot, const char* text) {
   std::uint8_t* segment = valid_host_segment();
   if (segment == nullptr) return false;
   std::uint8_t* dest = segment + slot;
-  std::size_t length = text == nullptr ? 0 : strnlen(text, kMaxCommandLength + 1);
+  if (text == nullptr) text = "";
+  std::size_t length = strnlen(text, kMaxCommandLength + 1);
   if (length > kMaxCommandLength) {
     dest[0] = 0;
     dest[1] = 0;

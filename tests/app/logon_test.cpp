@@ -102,6 +102,14 @@ TEST_F(CommandSlotTest, LongestCommandFitsAndALongerOneLeavesTheSlotEmpty) {
   EXPECT_EQ(fixture_segment()[252], 0xEE);  // signature byte untouched
 }
 
+TEST_F(CommandSlotTest, NoTextLeavesAnEmptyCommand) {
+  std::memset(fixture_segment(), 0xEE, 252);
+  EXPECT_TRUE(app::set_next_command(nullptr));
+  EXPECT_EQ(fixture_segment()[0], 0);
+  EXPECT_EQ(fixture_segment()[1], 0);
+  EXPECT_EQ(fixture_segment()[2], 0xEE);
+}
+
 TEST_F(CommandSlotTest, InvalidWordsWriteNothing) {
   std::memset(fixture_segment(), 0xEE, 252);
   const struct {
