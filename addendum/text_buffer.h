@@ -8,9 +8,9 @@
 
 namespace addendum {
 
-constexpr int kSegmentEntries = 12;  // entries 0..11; the last one can only end the table
-constexpr int kCursorSlots = 3;      // saved cursor states
-constexpr int kWrapLookBack = 10;    // characters searched back for a break on a lower line
+constexpr int kSegmentEntries = 12;   // entries 0..11; the last one can only end the table
+constexpr int kCursorSlots = 3;       // saved cursor states
+constexpr int kWrapLookBack = 10;     // characters searched back for a break on a lower line
 constexpr int kMarginBeyondLine = 5;  // right margin past the continuation lines
 constexpr int kDefaultMargin = 77;    // the right margin when none is set
 
@@ -63,6 +63,7 @@ struct TextBufferState {
   bool interactive = false;
   int start_row = -1;
   int edit_row = -1;  // the row of the edit for the next interactive render (-1: where it starts)
+  int edit_pos = -1;  // the next interactive render draws at least up to here before stopping
   bool exception_applied = false;  // a word was left running past a lower line's end
   // Text position of the first line whose layout waits for a full redraw (a
   // word left running over, a break made before the word's end was known); -1 none.

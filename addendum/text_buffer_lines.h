@@ -8,7 +8,9 @@ namespace addendum::lines {
 inline bool is_break_char(unsigned char c) { return c == ' ' || c == '-'; }
 
 inline int line_row(const TextSegment& g, bool lower) { return lower ? g.lower_row : g.upper_row; }
-inline int line_start(const TextSegment& g, bool lower) { return lower ? g.lower_col : g.upper_col; }
+inline int line_start(const TextSegment& g, bool lower) {
+  return lower ? g.lower_col : g.upper_col;
+}
 inline int line_len(const TextSegment& g, bool lower) { return lower ? g.lower_len : g.upper_len; }
 // Where empty positions end: the shifted end of the line.
 inline int shifted_end(const TextSegment& g, bool lower) {

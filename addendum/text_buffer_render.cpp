@@ -161,13 +161,15 @@ void render_text(bool stop_on_key) {
 
   s.interactive = stop_on_key;
   s.start_row = s.edit_row >= 0 ? s.edit_row : s.cur.row;
+  const int draw_to = s.edit_pos;
   s.edit_row = -1;
+  s.edit_pos = -1;
   s.exception_applied = false;
   bool stopped = false;
   while (!at_text_end()) {
     if (place_char() == 0) break;
     if (at_text_end()) break;
-    if (stop_on_key && platform::keyboard().key_waiting()) {
+    if (stop_on_key && s.cur.pos > draw_to && platform::keyboard().key_waiting()) {
       stopped = true;
       break;
     }

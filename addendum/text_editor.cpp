@@ -82,6 +82,7 @@ void redraw_from(int from) {
   // An edit near the start of a line may let words move back up: drawing
   // starts at the beginning of the line before.
   s.edit_row = s.cur.row;
+  s.edit_pos = s.cur.pos;
   while (s.cur.pos > 0 && s.cur.entry < s.end_entry && s.cur.col > line_start_col() &&
          cursor_prev()) {
   }

@@ -9,8 +9,8 @@
 
 namespace addendum {
 
-constexpr int kLastTextPos = 997;        // highest position that takes a character
-constexpr int kMaxMovePos = 998;         // Right leaves here
+constexpr int kLastTextPos = 997;  // highest position that takes a character
+constexpr int kMaxMovePos = 998;   // Right leaves here
 constexpr int kAddendumLineCapacity = 78;
 constexpr std::size_t kFieldCodeSize = 16;
 constexpr int kModeRow = 24, kModeCol = 1;

@@ -32,8 +32,7 @@ bool in_range(KeyCode key, KeyCode first, KeyCode last) { return key >= first &&
 bool is_leaving_key(KeyCode key) {
   return is_any(key, {key::kTab, key::kShiftTab, key::kEsc, key::ctrl('c'), key::ctrl('r'),
                       key::kPgUp, key::kPgDn, key::kF1, key::kF2, key::kF3, key::kF4, key::kF10,
-                      key::kShiftF1, key::kAltE, key::kAltR, key::kAltO, key::kAltX,
-                      key::kAltZ}) ||
+                      key::kShiftF1, key::kAltE, key::kAltR, key::kAltO, key::kAltX, key::kAltZ}) ||
          in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
          in_range(key, key::alt_digit(1), key::alt_digit(6));
 }
@@ -55,8 +54,8 @@ bool ends_alignment(KeyCode key) {
   }
   return is_any(key, {key::kLeft, key::ctrl('s'), key::kF7, key::kUp, key::ctrl('e'), key::kF5,
                       key::kDown, key::ctrl('x'), key::kF9, key::kHome, key::ctrl('a'),
-                      key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight, key::kReturn,
-                      key::ctrl('y'), key::kAltT, key::kAltC, key::kAltM}) ||
+                      key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight, key::kReturn, key::ctrl('y'),
+                      key::kAltT, key::kAltC, key::kAltM}) ||
          is_single_beep_key(key) || is_leaving_key(key);
 }
 

@@ -115,8 +115,8 @@ int insert_date(int pos) {
   char year[8];
   std::snprintf(year, sizeof year, "%02d", ((date.year % 100) + 100) % 100);
   char text[32];
-  const int n = std::snprintf(text, sizeof text, "%2d/%2d/%2s", date.month % 100, date.day % 100,
-                              year);
+  const int n =
+      std::snprintf(text, sizeof text, "%2d/%2d/%2s", date.month % 100, date.day % 100, year);
   int length = text_length();
   if (length + n > kLastTextPos) {
     length = kLastTextPos - n;

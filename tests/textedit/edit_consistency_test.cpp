@@ -22,9 +22,9 @@ struct SessionCase {
 class EditSessionTest : public TextEditTest, public ::testing::WithParamInterface<SessionCase> {};
 
 KeyCode random_key(std::mt19937& rng) {
-  static const KeyCode commands[] = {key::kLeft,  key::kRight, key::kUp,        key::kDown,
-                                     key::kHome,  key::kEnd,   key::kBackspace, key::kDel,
-                                     key::ctrl('t'), key::kIns, key::ctrl('f'), key::ctrl('a')};
+  static const KeyCode commands[] = {key::kLeft,     key::kRight, key::kUp,        key::kDown,
+                                     key::kHome,     key::kEnd,   key::kBackspace, key::kDel,
+                                     key::ctrl('t'), key::kIns,   key::ctrl('f'),  key::ctrl('a')};
   static const char letters[] = "abcdefghijklmnopqrstuvwxyz-";
   const int pick = static_cast<int>(rng() % 100);
   if (pick < 18) return ' ';

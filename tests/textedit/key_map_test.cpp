@@ -44,11 +44,11 @@ class KeyMapTest : public TextEditTest {
 };
 
 const std::vector<KeyCode> kLeavingBoth = {
-    key::kTab,  key::kShiftTab,  key::kEsc,  key::ctrl('c'), key::ctrl('r'), key::kPgUp,
-    key::kPgDn, key::kF1,        key::kF2,   key::kF3,       key::kF4,       key::kF10,
-    key::kShiftF1, key::kAltE,   key::kAltR, key::kAltO,     key::kAltX,     key::kAltZ,
-    key::ctrl_fn(1), key::ctrl_fn(6), key::alt_digit(1), key::alt_digit(6), key::kAltC,
-    key::kAltM, key::kReturn};
+    key::kTab,         key::kShiftTab,    key::kEsc,     key::ctrl('c'),  key::ctrl('r'),
+    key::kPgUp,        key::kPgDn,        key::kF1,      key::kF2,        key::kF3,
+    key::kF4,          key::kF10,         key::kShiftF1, key::kAltE,      key::kAltR,
+    key::kAltO,        key::kAltX,        key::kAltZ,    key::ctrl_fn(1), key::ctrl_fn(6),
+    key::alt_digit(1), key::alt_digit(6), key::kAltC,    key::kAltM,      key::kReturn};
 
 TEST_F(KeyMapTest, LeavingKeysArePushedBackWithoutABeepInFieldMode) {
   std::vector<KeyCode> keys_to_try = kLeavingBoth;

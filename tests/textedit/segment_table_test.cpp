@@ -13,11 +13,11 @@ struct ShapeCase {
   const char* name;
   char letter;
   int subscreen, field;
-  int entries;                       // entries before the end of the table
+  int entries;                          // entries before the end of the table
   int upper_row, upper_col, upper_len;  // entry 0
   int lower_row, lower_col, lower_len;
-  int last_row;    // row of the field's last line
-  int last_len;    // length of the field's last line
+  int last_row;  // row of the field's last line
+  int last_len;  // length of the field's last line
   int margin;
 };
 
@@ -91,8 +91,7 @@ TEST_F(TextEditTest, StringOf999CharactersLoadsAndOneMoreEndsTheProgram) {
   addendum::INIT_TEXT(fits.c_str());
   EXPECT_EQ(text(), fits);
   const std::string too_long = repeat('x', 1000);
-  const app::ProgramExit exit =
-      expect_exit([&] { addendum::INIT_TEXT(too_long.c_str()); });
+  const app::ProgramExit exit = expect_exit([&] { addendum::INIT_TEXT(too_long.c_str()); });
   EXPECT_EQ(exit.code, 2);
   EXPECT_EQ(exit.message, "INIT_TEXT: String too long");
 }
@@ -112,8 +111,8 @@ TEST_F(TextEditTest, EmptyTextShowsUnderscoresOnEveryLineAndNothingElse) {
   const std::string after = screen_bytes();
   for (int cell = 0; cell < platform::kScreenRows * platform::kScreenCols; ++cell) {
     const int row = cell / platform::kScreenCols, col = cell % platform::kScreenCols;
-    const bool inside = (row == 4 && col >= 19 && col < 47) ||
-                        (row >= 5 && row <= 12 && col >= 9 && col < 57);
+    const bool inside =
+        (row == 4 && col >= 19 && col < 47) || (row >= 5 && row <= 12 && col >= 9 && col < 57);
     if (!inside) {
       EXPECT_EQ(after.substr(cell * 2, 2), before.substr(cell * 2, 2)) << row << "," << col;
     }

@@ -117,9 +117,7 @@ class LineModeTest : public TextEditTest {
     editor_state().line_mode = true;
     editor_state().window = form::WindowRect{5, 0, 20, 79};
   }
-  void open_line(const char* text) {
-    open(one_line(addendum::kAddendumLineCapacity, 10, 1), text);
-  }
+  void open_line(const char* text) { open(one_line(addendum::kAddendumLineCapacity, 10, 1), text); }
 };
 
 TEST_F(LineModeTest, AlignedTypingGrowsToTheLeftAndAPointEndsDecimalAlignment) {

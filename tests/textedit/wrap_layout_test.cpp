@@ -3,6 +3,8 @@
 // break, the look-back wrap, underscores restored and markers left alone.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "textedit_fixture.h"
 
 namespace textedit_test {
@@ -96,7 +98,9 @@ TEST_F(CommentFieldTest, BackspaceAndDelRemoveCharactersAndRedrawTheRest) {
   edit(u"\x4B00\x4B00\x4B00\x4B00\x4B00\b\x5300\r");  // five Left, Backspace, Del
   EXPECT_EQ(text(), "one twohree");
   EXPECT_EQ(text_at(4, 19, 13), "one twohree__");
-  EXPECT_EQ(colours_at(4, 19, 13), "77777777777" "66");
+  EXPECT_EQ(colours_at(4, 19, 13),
+            "77777777777"
+            "66");
 }
 
 TEST_F(CommentFieldTest, InsertAndOvertypeInTheMiddle) {
@@ -223,7 +227,7 @@ TEST_F(TextEditTest, WordTypedUpToTheMarginWrapsWhole) {
   use_slow_typist();
   open(form_field('B', 2, 0));
   script().add_text("abcdefghijklmnopqrstuvwxyz ");  // row 4 (27 + blank)
-  script().add_text(repeat('w', 47) + " ");           // row 5
+  script().add_text(repeat('w', 47) + " ");          // row 5
   script().add_text(repeat('y', 40) + " abcdefghijkl");
   EXPECT_THROW(addendum::edit_text(0, false), platform::KeyScriptExhausted);
   EXPECT_EQ(text_at(6, 9, 41), repeat('y', 40) + " ");
@@ -233,6 +237,29 @@ TEST_F(TextEditTest, WordTypedUpToTheMarginWrapsWhole) {
   EXPECT_EQ(colours_at(7, 9, 12), repeat('7', 12));
   EXPECT_EQ(platform::screen_memory().cursor_row, 7);
   EXPECT_EQ(platform::screen_memory().cursor_col, 21);
+}
+
+}  // namespace
+}  // namespace textedit_test
+
+namespace textedit_test {
+namespace {
+
+// With a key waiting, drawing stops right after the edited position and the
+// layout is reported stale; without one it runs to the end.
+TEST_F(TextEditTest, RenderStopsForAWaitingKeyAfterTheEdit) {
+  open(one_line(10, 3, 10), "xyz");
+  std::strcpy(addendum::work_buffer(), "axyz");
+  keys.add('q');
+  addendum::text_state().edit_pos = 0;
+  addendum::render_text(true);
+  EXPECT_EQ(text_at(3, 10, 4), "ayz_");
+  EXPECT_FALSE(addendum::text_state().layout_clean);
+  keys.clear();
+  addendum::render_text(true);
+  EXPECT_EQ(text_at(3, 10, 5), "axyz_");
+  EXPECT_TRUE(addendum::text_state().layout_clean);
+  EXPECT_EQ(addendum::text_state().cur.pos, 0);
 }
 
 }  // namespace
