@@ -23,7 +23,6 @@ struct ModuleState {
   int grid_column = 0;
   int edit_first = 0;
   int edit_last = 0;
-  bool saved_texts = false;
 
   // Auto-save countdown (page changes until the next save).
   int autosave_countdown = 0;
