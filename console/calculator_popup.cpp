@@ -1,0 +1,124 @@
+// The calculator pop-up: the box with its help lines, the expression line
+// edited by the text editor, the total shown after every edit, and the total
+// put into the field's text on F3.
+#include "console/calculator_popup.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "addendum/work_buffers.h"
+#include "console/expression.h"
+#include "console/keyboard.h"
+#include "console/number_text.h"
+#include "console/screen.h"
+
+namespace console {
+
+namespace {
+
+// The saved rectangle; the box is one row and one column smaller (shadow).
+constexpr int kTop = 6, kLeft = 13, kBottom = 19, kRight = 67;
+constexpr int kBoxColour = 11;
+constexpr int kHelpColour = 1;
+constexpr int kTotalColour = 8;
+constexpr int kLineRow = 9, kLineCol = 15, kLineWidth = 50;
+constexpr int kTotalRow = 10, kTotalCol = 25, kTotalWidth = 10;
+
+struct HelpLine {
+  int row, col;
+  const char* text;
+};
+constexpr HelpLine kHelp[] = {
+    {12, 15, "+ : Add"},
+    {13, 15, "- : Subtract"},
+    {14, 15, "x : Multiply"},
+    {15, 15, "/ : Divide"},
+    {12, 33, "(): Order of Calculation"},
+    {14, 33, "Example: ((120+150)/2)x200"},
+    {17, 15, "RETURN to TOTAL,  ESC return,  F3 return with value"},
+};
+
+void draw_calculator() {
+  draw_box(kLeft, kTop, kRight - 1, kBottom - 1, "TARN CALCULATOR", kBoxColour);
+  set_position(kLineRow, kLineCol);
+  put_underline(kLineWidth);
+  put_text(kTotalRow, kLineCol, "TOTAL =", kHelpColour);
+  put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
+  for (const HelpLine& h : kHelp) put_text(h.row, h.col, h.text, kHelpColour);
+}
+
+// The total of the expression, with as many decimals as its most precise
+// number, in a field of kTotalWidth and number-format class 0.
+std::string total_of(const char* expression) {
+  const int decimals = expression_decimals(expression);
+  const double value = evaluate(expression);
+  clear_number_style();
+  char shown[kTotalWidth + 1];
+  number_to_text(value, shown, kTotalWidth, static_cast<std::uint8_t>(decimals << 4), 0);
+  return shown;
+}
+
+// The field's text with the total put in at pos: replacing the whole text at
+// position 0, inserted elsewhere (past the end it is added at the end).  The
+// result is cut to what the work buffer holds.
+std::string with_total(const std::string& text, int pos, const std::string& total, int* after) {
+  std::string result;
+  std::size_t at = 0;
+  if (pos <= 0) {
+    result = total;
+  } else {
+    at = std::min(static_cast<std::size_t>(pos), text.size());
+    result = text.substr(0, at) + total + text.substr(at);
+  }
+  if (result.size() > addendum::kWorkBufferSize - 1) result.resize(addendum::kWorkBufferSize - 1);
+  *after = static_cast<int>(std::min(at + total.size(), result.size()));
+  return result;
+}
+
+}  // namespace
+
+bool calculator_popup(int& text_pos) {
+  char* work = addendum::work_buffer();
+  if (work == nullptr) return false;
+  const std::string field_text(work, strnlen(work, addendum::kWorkBufferSize - 1));
+  const addendum::TextBufferState field_layout = addendum::text_state();
+  const addendum::EditorState field_editor = addendum::editor_state();
+
+  std::string total;
+  KeyCode last = key::kNone;
+  {
+    SavedWindow window(kTop, kLeft, kBottom, kRight);
+    draw_calculator();
+    addendum::editor_state().field_code[0] = '\0';
+    const form::TextGeometry line{kLineWidth, kLineRow, kLineCol, kLineWidth, kLineWidth,
+                                  0,          0,        0,        0};
+    addendum::SCREEN_CONVERT(line);
+    addendum::INIT_TEXT("");
+    for (;;) {
+      total = total_of(work);
+      put_text(kTotalRow, kTotalCol, total.c_str(), kTotalColour);
+      if (last == key::kEsc || last == key::kF3) break;
+      addendum::edit_text(addendum::text_state().cur.pos, true);
+      last = get_key();
+    }
+  }
+
+  addendum::text_state() = field_layout;
+  addendum::editor_state() = field_editor;
+  std::memcpy(work, field_text.c_str(), field_text.size() + 1);
+  if (last != key::kF3) return false;
+
+  std::size_t blanks = 0;
+  while (blanks < total.size() && total[blanks] == ' ') ++blanks;
+  int after = 0;
+  const std::string result = with_total(field_text, text_pos, total.substr(blanks), &after);
+  std::memcpy(work, result.c_str(), result.size() + 1);
+  text_pos = after;
+  return true;
+}
+
+}  // namespace console

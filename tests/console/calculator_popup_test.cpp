@@ -1,0 +1,167 @@
+// The calculator pop-up: its box and help lines, the total after every
+// expression edit, F3 putting the total into the field's text and Esc leaving
+// the field and the screen as they were.
+#include "console/calculator_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "addendum/work_buffers.h"
+#include "console/screen.h"
+#include "platform/screen_memory.h"
+#include "support/console_fixture.h"
+
+namespace {
+
+std::string screen_at(int row, int col, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += static_cast<char>(platform::screen_memory().ch(row, col + i));
+  return text;
+}
+
+// A key script that keeps the screen as it was each time a key was read.
+class WatchedKeys : public console_test::KeyScript {
+ public:
+  KeyCode read_key() override {
+    screens.push_back(platform::screen_memory().cells);
+    return KeyScript::read_key();
+  }
+  std::vector<decltype(platform::ScreenMemory::cells)> screens;
+};
+
+class CalculatorPopupTest : public console_test::ConsoleFixture {
+ protected:
+  void SetUp() override {
+    ConsoleFixture::SetUp();
+    std::strcpy(app::host().text(app::hb::kZeroTexts), "0");
+    addendum::alloc_work_buffers();
+    addendum::reset_text_buffer();
+    addendum::reset_editor_state();
+    platform::set_keyboard(&watched);
+  }
+  void TearDown() override {
+    addendum::free_work_buffers();
+    addendum::reset_text_buffer();
+    addendum::reset_editor_state();
+    ConsoleFixture::TearDown();
+  }
+
+  // Puts the field's text into the work buffer and runs the pop-up on the keys.
+  bool run(const char* field_text, int& pos, const std::string& typed,
+           std::initializer_list<KeyCode> then) {
+    std::strcpy(addendum::work_buffer(), field_text);
+    watched.add_text(typed);
+    watched.add(then);
+    return console::calculator_popup(pos);
+  }
+
+  // The total line as it stood when the n-th key was read.
+  std::string total_at_key(std::size_t n) const {
+    const auto& cells = watched.screens.at(n);
+    std::string text;
+    for (int c = 25; c < 35; ++c) text += static_cast<char>(cells[(10 * 80 + c) * 2]);
+    return text;
+  }
+
+  WatchedKeys watched;
+};
+
+TEST_F(CalculatorPopupTest, ShowsTheBoxHelpLinesAndTheFirstTotal) {
+  platform::screen_memory().ch(9, 70) = 'Q';
+  int pos = 0;
+  run("abc", pos, "", {key::kEsc});
+  ASSERT_FALSE(watched.screens.empty());
+  platform::screen_memory().cells = watched.screens[0];
+  EXPECT_EQ(screen_at(7, 32, 15), "TARN CALCULATOR");
+  EXPECT_EQ(screen_at(6, 13, 1), "\xDA");
+  EXPECT_EQ(screen_at(18, 66, 1), "\xD9");
+  EXPECT_EQ(screen_at(9, 15, 50), std::string(50, '_'));
+  EXPECT_EQ(screen_at(9, 13, 1), "\xB3");  // the expression line leaves the frame alone
+  EXPECT_EQ(screen_at(9, 66, 1), "\xB3");
+  EXPECT_EQ(screen_at(9, 70, 1), "Q");
+  EXPECT_EQ(screen_at(10, 15, 20), "TOTAL =            0");
+  EXPECT_EQ(screen_at(12, 15, 7), "+ : Add");
+  EXPECT_EQ(screen_at(13, 15, 12), "- : Subtract");
+  EXPECT_EQ(screen_at(14, 15, 12), "x : Multiply");
+  EXPECT_EQ(screen_at(15, 15, 10), "/ : Divide");
+  EXPECT_EQ(screen_at(12, 33, 24), "(): Order of Calculation");
+  EXPECT_EQ(screen_at(14, 33, 26), "Example: ((120+150)/2)x200");
+  EXPECT_EQ(screen_at(17, 15, 51), "RETURN to TOTAL,  ESC return,  F3 return with value");
+  EXPECT_EQ(platform::screen_memory().attr(10, 34), console_test::attribute_of(8));
+  EXPECT_EQ(platform::screen_memory().attr(17, 15), console_test::attribute_of(1));
+}
+
+TEST_F(CalculatorPopupTest, ReturnShowsTheTotalWithTheExpressionsDecimals) {
+  int pos = 0;
+  run("", pos, "1.25+2.5\r", {key::kEsc});
+  const std::size_t esc = watched.screens.size() - 1;
+  EXPECT_EQ(total_at_key(esc), "      3.75");
+  EXPECT_EQ(total_at_key(0), "         0");
+}
+
+TEST_F(CalculatorPopupTest, EscGivesBackTheFieldAndTheScreen) {
+  platform::screen_memory().ch(12, 40) = 'Q';
+  const auto before = platform::screen_memory().cells;
+  const addendum::TextBufferState layout = addendum::text_state();
+  int pos = 2;
+  EXPECT_FALSE(run("field text", pos, "2*3\r", {key::kEsc}));
+  EXPECT_STREQ(addendum::work_buffer(), "field text");
+  EXPECT_EQ(pos, 2);
+  EXPECT_EQ(console::window_depth(), -1);
+  EXPECT_EQ(addendum::text_state().end_entry, layout.end_entry);
+  EXPECT_EQ(addendum::text_state().cur.pos, layout.cur.pos);
+  // Only the insert-mode indicator of the text editor (row 24) may differ.
+  const auto& after = platform::screen_memory().cells;
+  for (int row = 0; row < 24; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      const std::size_t at = static_cast<std::size_t>(row * 80 + col) * 2;
+      ASSERT_EQ(after[at], before[at]) << "row " << row << " col " << col;
+      ASSERT_EQ(after[at + 1], before[at + 1]) << "row " << row << " col " << col;
+    }
+  }
+}
+
+struct F3Case {
+  const char* name;
+  const char* field;
+  int pos;
+  const char* typed;
+  const char* expected;
+  int expected_pos;
+};
+
+TEST_F(CalculatorPopupTest, F3PutsTheTotalIntoTheFieldText) {
+  const F3Case cases[] = {
+      {"at 0 the total replaces the text", "abc", 0, "((120+150)/2)x200", "27000", 5},
+      {"elsewhere it is inserted", "abcd", 2, "12.5K+1", "ab12501.0cd", 9},
+      {"at the end it is added", "ab", 2, "2+3*4", "ab14", 4},
+      {"a bad expression gives 0", "x", 1, "10/0", "x0", 2},
+      {"a negative total keeps its sign", "", 0, "-(2+3)", "-5", 2},
+  };
+  for (const F3Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    addendum::reset_text_buffer();
+    int pos = c.pos;
+    EXPECT_TRUE(run(c.field, pos, c.typed, {key::kF3}));
+    EXPECT_STREQ(addendum::work_buffer(), c.expected);
+    EXPECT_EQ(pos, c.expected_pos);
+    EXPECT_EQ(console::window_depth(), -1);
+  }
+}
+
+TEST_F(CalculatorPopupTest, AFullFieldTextIsCutToTheWorkBuffer) {
+  const std::string full(addendum::kWorkBufferSize - 1, 'a');
+  int pos = 10;
+  EXPECT_TRUE(run(full.c_str(), pos, "123", {key::kF3}));
+  const std::string result = addendum::work_buffer();
+  EXPECT_EQ(result.size(), addendum::kWorkBufferSize - 1);
+  EXPECT_EQ(result.substr(10, 3), "123");
+  EXPECT_EQ(pos, 13);
+}
+
+}  // namespace
