@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/keyboard_device.h"
@@ -54,7 +55,12 @@ void suspend_terminal() {
 
 void resume_terminal() {
   // start() draws the whole screen again.
-  if (running && !driver->active()) driver->start();
+  if (!running || driver->active() || driver->start()) return;
+  // The terminal went away while the child had it.  Waiting for keys from
+  // it would never end, so the program ends as on a hang-up (and ends
+  // anyway when hang-ups are ignored).
+  raise(SIGHUP);
+  std::exit(1);
 }
 
 }  // namespace platform

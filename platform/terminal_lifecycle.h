@@ -11,7 +11,8 @@ namespace platform {
 bool start_terminal();
 void shutdown_terminal();
 // Hands the terminal to a child program and takes it back afterwards,
-// redrawing the whole screen.
+// redrawing the whole screen.  A terminal that is gone by then ends the
+// program as a hang-up does.
 void suspend_terminal();
 void resume_terminal();
 
