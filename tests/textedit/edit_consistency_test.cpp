@@ -24,7 +24,8 @@ class EditSessionTest : public TextEditTest, public ::testing::WithParamInterfac
 KeyCode random_key(std::mt19937& rng) {
   static const KeyCode commands[] = {key::kLeft,     key::kRight, key::kUp,        key::kDown,
                                      key::kHome,     key::kEnd,   key::kBackspace, key::kDel,
-                                     key::ctrl('t'), key::kIns,   key::ctrl('f'),  key::ctrl('a')};
+                                     key::ctrl('t'), key::kIns,   key::ctrl('f'),  key::ctrl('a'),
+                                     key::kAltT,     key::kReturn};
   static const char letters[] = "abcdefghijklmnopqrstuvwxyz-";
   const int pick = static_cast<int>(rng() % 100);
   if (pick < 18) return ' ';
@@ -51,8 +52,11 @@ std::string field_picture() {
   return out;
 }
 
+addendum::CalendarDate fixed_date() { return {7, 4, 2026}; }
+
 TEST_P(EditSessionTest, LeftScreenMatchesAFreshLayout) {
   const SessionCase& c = GetParam();
+  addendum::set_date_source(fixed_date);
   if (c.slow) use_slow_typist();
   const form::TextGeometry g = form_field(c.letter, c.subscreen, c.field);
   for (unsigned seed = 1; seed <= 40; ++seed) {
