@@ -118,6 +118,7 @@ Outcome backspace(bool ruler) {
   if (ruler) {
     buf[pos - 1] = static_cast<char>(kRulerBlank);
     redraw_from(pos - 1);
+    cursor_prev();
     return Outcome::kStay;
   }
   if (ed.line_mode && ed.align > 0) {

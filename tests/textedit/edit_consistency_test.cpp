@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "form/page_draw.h"
 #include "textedit_fixture.h"
 
 namespace textedit_test {
@@ -62,6 +63,7 @@ TEST_P(EditSessionTest, LeftScreenMatchesAFreshLayout) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 rng(seed);
     platform::screen_memory().reset();
+    form::draw_text_blank(g);  // the field's empty look with its "-" and "+" markers
     open(g);
     app::host().set_byte(app::hb::kInsertMode, 1);
     const int count = 100 + static_cast<int>(rng() % 400);
@@ -85,6 +87,7 @@ TEST_P(EditSessionTest, LeftScreenMatchesAFreshLayout) {
     const int col = platform::screen_memory().cursor_col;
 
     platform::screen_memory().reset();
+    form::draw_text_blank(g);
     open(g, edited.c_str());
     ASSERT_EQ(field_picture(), screen) << "seed " << seed << " text \"" << edited << "\"";
     while (text_state().cur.pos < pos && addendum::cursor_next()) {

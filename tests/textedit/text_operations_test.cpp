@@ -173,12 +173,15 @@ TEST_F(LineModeTest, LineReachingItsCapacityReturnsWithoutAKey) {
 TEST_F(LineModeTest, RulerLineTakesOnlyStopLettersAndBlanksWithDot249) {
   open_line("L....R");
   editor_state().ruler_line = 3;
-  keys.add({'d', 'q', 'r', key::kBackspace, key::kDel, key::ctrl('t'), key::kF10});
+  keys.add({'d', 'q', 'r', key::kBackspace, key::kRight, key::kDel, key::kLeft, key::ctrl('t'),
+            key::kF10});
   addendum::edit_text(1, false);
   EXPECT_EQ(console::get_key(), key::kF10);
   // "d" over position 1, "q" ignored, "r" over position 2, Backspace puts 249
-  // before the cursor, Del puts 249 under it; ^T does nothing on a ruler.
+  // before the cursor and moves onto it, Del (after Right) puts 249 under the
+  // cursor; ^T does nothing on a ruler.
   EXPECT_EQ(text(), "LD\xF9\xF9.R");
+  EXPECT_EQ(text_state().cur.pos, 2);
 }
 
 }  // namespace
