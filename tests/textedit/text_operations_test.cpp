@@ -101,13 +101,13 @@ TEST_F(TextOperationsTest, DateCutsALongTextToFitAndIsRefusedAbove997) {
 
 TEST_F(TextOperationsTest, AltTTypesTheDateIntoTheField) {
   addendum::set_date_source(christmas);
-  open(one_line(30, 3, 10), "Inspected  by me");
+  open(one_line(30, 3, 10), "Visited  by me");
   keys.add({key::kAltT, key::kF10});
-  addendum::edit_text(10, false);
+  addendum::edit_text(8, false);
   EXPECT_EQ(console::get_key(), key::kF10);
-  EXPECT_EQ(text(), "Inspected 12/24/26 by me");
-  EXPECT_EQ(text_at(3, 10, 25), "Inspected 12/24/26 by me_");
-  EXPECT_EQ(text_state().cur.pos, 18);
+  EXPECT_EQ(text(), "Visited 12/24/26 by me");
+  EXPECT_EQ(text_at(3, 10, 25), "Visited 12/24/26 by me___");
+  EXPECT_EQ(text_state().cur.pos, 16);
 }
 
 class LineModeTest : public TextEditTest {

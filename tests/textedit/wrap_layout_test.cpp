@@ -207,7 +207,7 @@ TEST_F(TextEditTest, SlowTypingGivesTheSameScreenAsTheFullRedraw) {
   use_slow_typist();
   const std::string words =
       "The site is a level corner lot with frontage on two paved streets and typical "
-      "utilities; no adverse easements or encroachments were noted at inspection time.";
+      "utilities; no adverse easements or encroachments were noted on the site visit.";
   open(form_field('R', 0, 0));
   type(words + " ");
   const std::string typed = screen_bytes();
