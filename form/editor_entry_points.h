@@ -28,7 +28,7 @@ void release_library_file(const char* path);
 void reset_document_command();
 
 // Alt-=: the calculator pop-up over the field; true when it left a result in the work buffer.
-// It may move text_start.  Without the calculator there is never a result.
+// It may move text_start.
 bool calculator_popup(int& text_start);
 
 // Grid screens: quick entry of the field on Enter, the options

@@ -46,6 +46,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumberEnding,
 
 using NumberEditing = EditorFixture;
 
+TEST_F(NumberEditing, CalculatorTotalReplacesTheValueAndEscKeepsIt) {
+  // F3 in the pop-up puts the total in place of the text typed so far.
+  script.add_text("99");
+  script.add(key::kAltEquals);
+  script.add_text("2*3");
+  script.add({key::kF3, key::kReturn, key::kF1});
+  edit_at("A-1-11");
+  EXPECT_EQ(value("A-1-11"), formatted(6, field("A-1-11")));
+
+  // Esc leaves the field's text as it was.
+  script.add_text("42");
+  script.add(key::kAltEquals);
+  script.add_text("5+5");
+  script.add({key::kEsc, key::kReturn, key::kF1});
+  edit_at("A-1-14");
+  EXPECT_EQ(value("A-1-14"), formatted(42, field("A-1-14")));
+}
+
 TEST_F(NumberEditing, TextThatIsNoNumberIsStoredAsTyped) {
   script.add_text("12 apples");
   script.add({key::kReturn, key::kF1});

@@ -222,7 +222,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeptField,
                                            KeepCase{"Alt1OffTheGrid", "A-1-3", key::alt_digit(1)},
                                            KeepCase{"AltO", "A-1-3", key::kAltO},
                                            KeepCase{"AltX", "A-1-3", key::kAltX},
-                                           KeepCase{"AltEquals", "A-1-3", key::kAltEquals},
                                            KeepCase{"F6WithoutADocument", "B-1-1", key::kF6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
