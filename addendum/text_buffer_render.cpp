@@ -95,7 +95,9 @@ int place_char() {
   if (s.cur.pos == s.marks[0] || s.cur.pos == s.marks[1]) {
     colour = kMarkedColour;
   } else if (lower && s.cur.col >= shifted_end(g, true)) {
-    colour = kOverrunColour;
+    // Text running past the line's end stands out; a blank there looks like
+    // the background beyond the field.
+    colour = ch == ' ' ? kOutsideColour : kOverrunColour;
   }
   put_cell(s.cur.row, s.cur.col, ch, colour);
   note_far(s, s.cur.row, s.cur.col);

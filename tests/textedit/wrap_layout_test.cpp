@@ -74,6 +74,14 @@ TEST_F(CommentFieldTest, WordWithoutABreakInTheLastTenCharactersIsCutAtTheLineEn
   EXPECT_EQ(text_at(5, 11, 46), repeat('_', 46));
 }
 
+TEST_F(CommentFieldTest, BlankAfterAFullLowerLineStaysOnItAsBackground) {
+  type(repeat('a', 28) + " next");
+  EXPECT_EQ(text_at(4, 19, 29), repeat('a', 28) + " ");
+  EXPECT_EQ(colours_at(4, 19, 29), repeat('7', 28) + "B");
+  EXPECT_EQ(text_state().seg[0].overrun, 1);
+  EXPECT_EQ(text_at(5, 9, 5), "next_");
+}
+
 TEST_F(CommentFieldTest, DeletingRestoresUnderscoresAndErasesTheOldLayout) {
   type(first_line + repeat('w', 40) + " longword12345 rest");
   // Back to the end of the 'w' run, then delete the rest of the text.
