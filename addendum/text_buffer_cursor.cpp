@@ -78,6 +78,8 @@ int step_prev() {
     s.cur.lower = s.seg[s.cur.entry].lower_len > 0;
   }
   const TextSegment& g = s.seg[s.cur.entry];
+  const bool first_line = s.cur.entry == 0 && (!s.cur.lower || g.upper_len == 0);
+  if (first_line && s.cur.col <= line_start(g, s.cur.lower)) return 0;  // nothing before
   --s.cur.pos;
   --s.cur.col;
   if (s.cur.col >= line_start(g, s.cur.lower)) return 1;
