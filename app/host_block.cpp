@@ -34,9 +34,9 @@ void fill_default_host_segment(std::uint8_t* segment) {
   put(b, hb::kModuleName, "LANDFORM.EXE");
   put(b, hb::kPrintName, "PRINTRPT.EXE");
   std::memcpy(b + hb::kColourTable, kDefaultColourTable, 16);
-  static const char* quick[hb::kQuickEntryCount] = {"AAverage", "GGood",    "FFair",   "PPoor",
-                                                    "SSuperior", "IInferior", "EEqual", "NNone",
-                                                    "YYes",     "XNo",       "CCorner", "LLevel"};
+  static const char* quick[hb::kQuickEntryCount] = {"AAverage",  "GGood",     "FFair",   "PPoor",
+                                                    "SSuperior", "IInferior", "EEqual",  "NNone",
+                                                    "YYes",      "XNo",       "CCorner", "LLevel"};
   for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i) {
     std::snprintf(reinterpret_cast<char*>(b + hb::kQuickEntries + i * hb::kQuickEntrySize),
                   hb::kQuickEntrySize, "%s", quick[i]);

@@ -37,7 +37,7 @@ constexpr std::size_t kFormExt = 819;  // 4 bytes
 constexpr std::size_t kDrawProgDrive = 823, kDrawProgDir = 826;
 constexpr std::size_t kModuleDrive = 924, kModuleDir = 927, kModuleName = 991;
 constexpr std::size_t kPrintDrive = 1025, kPrintDir = 1028, kPrintName = 1092;
-constexpr std::size_t kColourTable = 1227;  // 16 bytes
+constexpr std::size_t kColourTable = 1227;   // 16 bytes
 constexpr std::size_t kQuickEntries = 1243;  // 12 x 15
 constexpr std::size_t kQuickEntrySize = 15;
 constexpr std::size_t kQuickEntryCount = 12;
@@ -69,11 +69,15 @@ class HostSegment {
   char* text(std::size_t offset) const { return reinterpret_cast<char*>(block() + offset); }
   std::uint8_t byte(std::size_t offset) const { return block()[offset]; }
   void set_byte(std::size_t offset, std::uint8_t v) const { block()[offset] = v; }
-  std::int8_t signed_byte(std::size_t offset) const { return static_cast<std::int8_t>(block()[offset]); }
+  std::int8_t signed_byte(std::size_t offset) const {
+    return static_cast<std::int8_t>(block()[offset]);
+  }
 
   // Attribute byte of colour index c (only the low four bits count).
   std::uint8_t colour(int c) const { return block()[hb::kColourTable + (c & 15)]; }
-  const char* zero_text(int number_class) const { return text(hb::kZeroTexts + hb::kZeroTextSize * (number_class & 3)); }
+  const char* zero_text(int number_class) const {
+    return text(hb::kZeroTexts + hb::kZeroTextSize * (number_class & 3));
+  }
   const char* form_ext() const { return text(hb::kFormExt); }
 
  private:

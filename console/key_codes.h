@@ -40,7 +40,9 @@ constexpr KeyCode alt(char letter) {
   return scan(codes[(letter | 0x20) - 'a']);
 }
 // Alt-1 .. Alt-9 are 0x78..0x80, Alt-0 0x81, Alt-minus 0x82, Alt-= 0x83.
-constexpr KeyCode alt_digit(int d) { return scan(static_cast<std::uint8_t>(d == 0 ? 0x81 : 0x78 + d - 1)); }
+constexpr KeyCode alt_digit(int d) {
+  return scan(static_cast<std::uint8_t>(d == 0 ? 0x81 : 0x78 + d - 1));
+}
 constexpr KeyCode kAltMinus = scan(0x82);
 constexpr KeyCode kAltEquals = scan(0x83);
 
