@@ -24,6 +24,7 @@
 #include "app/module_state.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
+#include "support/scratch_drive.h"
 
 namespace addendum_test {
 
@@ -125,14 +126,11 @@ class AddendumFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    char templ[] = "/tmp/addendum_test_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
+    dir_ = test_support::make_scratch_dir("addendum_test_");
+    ASSERT_FALSE(dir_.empty());
     fs::create_directory(dir_ / "DEFS");
     fs::create_directory(dir_ / "ADD");
-    platform::dos_unmap_all();
-    platform::dos_map_drive('C', dir_.string());
-    platform::dos_set_current_drive('C');
+    test_support::map_drive_c(dir_.string());
     set_pair(app::hb::kDefaultsDrive, "C:", "\\DEFS\\");
     set_pair(app::hb::kAddendumDrive, "C:", "\\ADD\\");
     app::state().reset();
@@ -150,8 +148,7 @@ class AddendumFixture : public console_test::ConsoleFixture {
     addendum::addendum_file_state().reset();
     app::state().reset();
     platform::dos_unmap_all();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
   }
 

@@ -1,7 +1,6 @@
 // The app fixture's shared parts (built with the tests of this folder).
 #include "app_fixture.h"
 
-#include <limits.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "app/module_state.h"
 #include "app/release_version.h"
 #include "platform/dos_files.h"
+#include "support/scratch_drive.h"
 
 namespace app_test {
 namespace {
@@ -38,24 +38,17 @@ void AppFixture::SetUp() {
   app::state().reset();
   app::reset_release_version();
 
-  platform::dos_reset();
-  char tmpl[] = "/tmp/apptest-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  char real[PATH_MAX];
-  ASSERT_NE(realpath(tmpl, real), nullptr);
-  base_ = real;
+  base_ = test_support::make_scratch_dir("apptest-");
+  ASSERT_FALSE(base_.empty());
+  test_support::map_drives_c_and_d(base_);
   std::filesystem::create_directories(c() + "/DATA");
-  std::filesystem::create_directories(d());
-  platform::dos_map_drive('C', c());
-  platform::dos_map_drive('D', d());
   addendum::alloc_work_buffers();
 }
 
 void AppFixture::TearDown() {
   addendum::free_work_buffers();
   platform::dos_reset();
-  std::error_code ec;
-  std::filesystem::remove_all(base_, ec);
+  test_support::remove_scratch_dir(base_);
   app::set_segment_mapper(nullptr);
   unsetenv(app::kSegmentVariable);
   unsetenv(app::kOffsetVariable);

@@ -2,8 +2,6 @@
 // and small helpers to make and read host files.
 #pragma once
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,27 +9,18 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "support/scratch_drive.h"
 
 class DosDrives : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::dos_reset();
-    char tmpl[] = "/tmp/dosfiles-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(tmpl, real), nullptr);
-    base_ = real;
-    std::filesystem::create_directory(c());
-    std::filesystem::create_directory(d());
-    platform::dos_map_drive('C', c());
-    platform::dos_map_drive('D', d());
+    base_ = test_support::make_scratch_dir("dosfiles-");
+    ASSERT_FALSE(base_.empty());
+    test_support::map_drives_c_and_d(base_);
   }
   void TearDown() override {
     platform::dos_reset();
-    std::error_code ec;
-    std::filesystem::permissions(base_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(base_, ec);
+    test_support::remove_scratch_dir(base_);
   }
 
   std::string c() const { return base_ + "/c"; }

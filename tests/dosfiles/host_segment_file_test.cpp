@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/host_block.h"
+#include "support/scratch_drive.h"
 
 using namespace platform;
 
@@ -17,15 +18,14 @@ namespace {
 class HostSegmentFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/hostseg-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    dir_ = test_support::make_scratch_dir("hostseg-");
+    ASSERT_FALSE(dir_.empty());
     path_ = dir_ + "/HOST.SEG";
   }
   void TearDown() override {
     unsetenv(kHostSegmentVariable);
     unsetenv(kHostOffsetVariable);
-    std::filesystem::remove_all(dir_);
+    test_support::remove_scratch_dir(dir_);
   }
   std::string dir_, path_;
 };

@@ -27,6 +27,8 @@
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
+#include "support/form_state.h"
+#include "support/scratch_drive.h"
 #include "tables/table_lookup.h"
 
 namespace fieldedit_test {
@@ -72,44 +74,26 @@ class EditorFixture : public console_test::ConsoleFixture {
   void SetUp() override {
     ConsoleFixture::SetUp();
     platform::set_keyboard(&script);
-    char templ[] = "/tmp/fieldedit_test_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    platform::dos_unmap_all();
-    platform::dos_map_drive('C', dir_.string());
-    platform::dos_set_current_drive('C');
-    addendum::alloc_work_buffers();
-    addendum::init_line_pool();
+    dir_ = test_support::make_scratch_dir("fieldedit_test_");
+    ASSERT_FALSE(dir_.empty());
+    test_support::map_drive_c(dir_.string());
+    test_support::start_form_state(test_support::FormParts::kWithPages);
     addendum::reset_sections();
     addendum::reset_editor_state();
     addendum::reset_text_buffer();
-    form::report_file_state().reset();
-    form::reset_screen_tables();
-    form::reset_page_draw_state();
-    form::alloc_values();
-    form::clear_all_values();
-    form::reset_buf();
     form::reset_field_editor_state();
     form::set_trigger_runners(nullptr, nullptr);
     console::reset_number_state();
     platform::reset_bell_state();
-    app::state().reset();
     std::strcpy(app::state().report_name, "SMITH.LND");
   }
   void TearDown() override {
     form::set_trigger_runners(nullptr, nullptr);
-    form::free_values();
-    form::reset_screen_tables();
-    form::reset_page_draw_state();
-    addendum::free_line_pool();
-    addendum::free_work_buffers();
+    test_support::end_form_state(test_support::FormParts::kWithPages);
     addendum::reset_sections();
-    form::report_file_state().reset();
     form::reset_field_editor_state();
-    app::state().reset();
     platform::dos_unmap_all();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
   }
 

@@ -24,6 +24,8 @@
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
+#include "support/form_state.h"
+#include "support/scratch_drive.h"
 
 namespace nav_test {
 
@@ -72,23 +74,12 @@ class NavFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    char templ[] = "/tmp/nav_test_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    platform::dos_unmap_all();
-    platform::dos_map_drive('C', dir_.string());
-    platform::dos_set_current_drive('C');
-    addendum::alloc_work_buffers();
-    addendum::init_line_pool();
-    form::report_file_state().reset();
-    form::reset_screen_tables();
-    form::reset_page_draw_state();
-    form::alloc_values();
-    form::clear_all_values();
-    form::reset_buf();
+    dir_ = test_support::make_scratch_dir("nav_test_");
+    ASSERT_FALSE(dir_.empty());
+    test_support::map_drive_c(dir_.string());
+    test_support::start_form_state(test_support::FormParts::kWithPages);
     platform::reset_bell_state();
     addendum::reset_editor_state();
-    app::state().reset();
     std::strcpy(app::state().report_name, "SMITH.LND");
     script_.clear();
     visits_.clear();
@@ -99,16 +90,9 @@ class NavFixture : public console_test::ConsoleFixture {
     form::set_page_editor(nullptr);
     current_ = nullptr;
     addendum::reset_editor_state();
-    form::free_values();
-    form::reset_screen_tables();
-    form::reset_page_draw_state();
-    addendum::free_line_pool();
-    addendum::free_work_buffers();
-    form::report_file_state().reset();
-    app::state().reset();
+    test_support::end_form_state(test_support::FormParts::kWithPages);
     platform::dos_unmap_all();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
   }
 

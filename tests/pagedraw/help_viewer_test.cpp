@@ -3,8 +3,6 @@
 #include "form/help_viewer.h"
 
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "pagedraw/page_draw_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/screen_memory.h"
+#include "support/scratch_drive.h"
 
 namespace pagedraw_test {
 namespace {
@@ -50,13 +49,9 @@ class HelpViewer : public PageDrawFixture {
     platform::set_keyboard(&watch_);
     form::reset_buf();
     platform::dos_reset();
-    char tmpl[] = "/tmp/helpviewer-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(tmpl, real), nullptr);
-    dir_ = real;
-    platform::dos_map_drive('C', dir_);
-    ASSERT_EQ(platform::dos_set_current_drive('C'), 0);
+    dir_ = test_support::make_scratch_dir("helpviewer-");
+    ASSERT_FALSE(dir_.empty());
+    ASSERT_EQ(test_support::map_drive_c(dir_), 0);
     // Something on the screen that the viewer must give back.
     console::clear_screen(11);
     console::put_text(3, 4, "the page under the help", 7);
@@ -64,8 +59,7 @@ class HelpViewer : public PageDrawFixture {
   }
   void TearDown() override {
     platform::dos_reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    test_support::remove_scratch_dir(dir_);
     PageDrawFixture::TearDown();
   }
 

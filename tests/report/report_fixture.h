@@ -20,6 +20,8 @@
 #include "form/screen_tables.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
+#include "support/form_state.h"
+#include "support/scratch_drive.h"
 
 namespace report_test {
 
@@ -68,28 +70,15 @@ class ReportFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    char templ[] = "/tmp/report_test_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    platform::dos_unmap_all();
-    platform::dos_map_drive('C', dir_.string());
-    platform::dos_set_current_drive('C');
-    addendum::alloc_work_buffers();
-    form::report_file_state().reset();
-    form::reset_screen_tables();
-    form::clear_all_values();
-    form::reset_buf();
-    app::state().reset();
+    dir_ = test_support::make_scratch_dir("report_test_");
+    ASSERT_FALSE(dir_.empty());
+    test_support::map_drive_c(dir_.string());
+    test_support::start_form_state(test_support::FormParts::kReportOnly);
   }
   void TearDown() override {
-    form::reset_screen_tables();
-    addendum::free_work_buffers();
-    form::report_file_state().reset();
-    app::state().reset();
+    test_support::end_form_state(test_support::FormParts::kReportOnly);
     platform::dos_unmap_all();
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, ec);
-    fs::remove_all(dir_, ec);
+    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
   }
 

@@ -1,0 +1,23 @@
+// Scratch directories for tests that touch files: made fresh under /tmp, mapped as DOS
+// drives, and removed with everything in them when the test ends.
+#pragma once
+#include <string>
+
+namespace test_support {
+
+// Makes a fresh directory /tmp/<prefix>XXXXXX and gives back its real path; adds a test
+// failure and gives back an empty string when it cannot.
+std::string make_scratch_dir(const char* prefix);
+
+// Removes a scratch directory and all in it; gives the owner back its rights to the
+// directory first, so tests that took them away still leave nothing behind.
+void remove_scratch_dir(const std::string& dir);
+
+// Forgets every drive mapping, maps `dir` as drive C: and makes C: the current drive;
+// gives back what making C: current returned (0 ok).
+int map_drive_c(const std::string& dir);
+
+// Resets the DOS file services, makes <base>/c and <base>/d and maps them as C: and D:.
+void map_drives_c_and_d(const std::string& base);
+
+}  // namespace test_support
