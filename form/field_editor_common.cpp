@@ -48,7 +48,9 @@ TextGeometry one_line_shape(const FieldEntry& field) {
 }
 
 TextGeometry text_geometry(const FieldEntry& field, const TextGeometry* geometries) {
-  if (field.layout == 0 || geometries == nullptr) return one_line_shape(field);
+  // Only text-like fields index the geometries; a group head's layout names its choice string.
+  if (!text_like(field.type()) || field.layout == 0 || geometries == nullptr)
+    return one_line_shape(field);
   return geometries[field.layout];
 }
 

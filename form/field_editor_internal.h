@@ -20,7 +20,8 @@ int entry_count(const FieldEntry* fields);
 
 // The one-line shape of a field: {width, row, col, width, width}.
 TextGeometry one_line_shape(const FieldEntry& field);
-// The geometry a text-like field is edited through (layout 0: its one-line shape).
+// The geometry a text-like field is edited through (layout 0: its one-line shape); any other
+// field is drawn through its one-line shape.
 TextGeometry text_geometry(const FieldEntry& field, const TextGeometry* geometries);
 
 // n blanks (at most one row) at (row, col) in a colour.

@@ -158,6 +158,14 @@ TEST_F(FreeText, ShiftedDigitOverTextLeavesOnlyTheMark) {
   EXPECT_EQ(text_at(17, 69, 6), "_    X");
 }
 
+// A group head's layout byte names its choice string, not a geometry: the calculator's total
+// goes into the head and is drawn on its one cell.
+TEST_F(Boxes, CalculatorTotalInAGroupHeadIsDrawnOnItsCell) {
+  run(kLocation, "___", {key::kAltEquals, '2', key::kF3});
+  EXPECT_EQ(value("B-1-1"), "2");
+  EXPECT_EQ(text_at(field("B-1-1").row, field("B-1-1").col, 1), "2");
+}
+
 struct CharCase {
   const char* name;
   KeyCode key;
