@@ -79,6 +79,28 @@ void drop_stored_attributes(const std::string& host_path) {
 
 using namespace dos_detail;
 
+namespace {
+
+// Resolves a path that must exist: 0 when it does, else -1 with the DOS error set.
+int resolve_existing(const char* path, Resolved* r) {
+  if (path == nullptr) return fail(kDosErrFileNotFound);
+  if (!resolve(path, r)) return -1;
+  if (!r->exists) return fail(kDosErrFileNotFound);
+  return 0;
+}
+
+// Resolves both paths of a rename or replace: 0 when the source exists and both lie on one
+// drive, else -1 with the DOS error set.
+int resolve_move(const char* from, const char* to, Resolved* a, Resolved* b) {
+  if (to == nullptr) return fail(kDosErrFileNotFound);
+  if (resolve_existing(from, a) != 0) return -1;
+  if (!resolve(to, b)) return -1;
+  if (a->drive != b->drive) return fail(kDosErrNotSameDevice);
+  return 0;
+}
+
+}  // namespace
+
 bool dos_exists(const char* path) {
   Resolved r;
   return path != nullptr && resolve(path, &r) && r.exists;
@@ -86,9 +108,7 @@ bool dos_exists(const char* path) {
 
 int dos_get_attributes(const char* path) {
   Resolved r;
-  if (path == nullptr) return fail(kDosErrFileNotFound);
-  if (!resolve(path, &r)) return -1;
-  if (!r.exists) return fail(kDosErrFileNotFound);
+  if (resolve_existing(path, &r) != 0) return -1;
   int attributes = stored_attributes(r.host);
   if (S_ISDIR(r.st.st_mode)) attributes |= kAttrDirectory;
   if ((r.st.st_mode & S_IWUSR) == 0) attributes |= kAttrReadOnly;
@@ -97,9 +117,8 @@ int dos_get_attributes(const char* path) {
 
 int dos_set_attributes(const char* path, int attributes) {
   Resolved r;
-  if (path == nullptr) return fail(kDosErrFileNotFound);
-  if (!resolve(path, &r)) return -1;
-  if (!r.exists || r.components.empty()) return fail(kDosErrFileNotFound);
+  if (resolve_existing(path, &r) != 0) return -1;
+  if (r.components.empty()) return fail(kDosErrFileNotFound);
   const bool is_dir = S_ISDIR(r.st.st_mode);
   if (is_dir) attributes &= ~kAttrDirectory;
   if (attributes & ~(kAttrReadOnly | kStoredBits)) return fail(kDosErrAccessDenied);
@@ -114,9 +133,7 @@ int dos_set_attributes(const char* path, int attributes) {
 
 int dos_delete(const char* path) {
   Resolved r;
-  if (path == nullptr) return fail(kDosErrFileNotFound);
-  if (!resolve(path, &r)) return -1;
-  if (!r.exists) return fail(kDosErrFileNotFound);
+  if (resolve_existing(path, &r) != 0) return -1;
   if (!S_ISREG(r.st.st_mode) || (r.st.st_mode & S_IWUSR) == 0) return fail(kDosErrAccessDenied);
   if (held_with_deny(r.host)) return fail(kDosErrAccessDenied);
   if (unlink(r.host.c_str()) != 0) return fail(kDosErrAccessDenied);
@@ -126,11 +143,7 @@ int dos_delete(const char* path) {
 
 int dos_rename(const char* from, const char* to) {
   Resolved a, b;
-  if (from == nullptr || to == nullptr) return fail(kDosErrFileNotFound);
-  if (!resolve(from, &a)) return -1;
-  if (!a.exists) return fail(kDosErrFileNotFound);
-  if (!resolve(to, &b)) return -1;
-  if (a.drive != b.drive) return fail(kDosErrNotSameDevice);
+  if (resolve_move(from, to, &a, &b) != 0) return -1;
   if (b.exists || a.components.empty() || b.components.empty()) return fail(kDosErrAccessDenied);
   if (S_ISREG(a.st.st_mode) && held_with_deny(a.host)) return fail(kDosErrAccessDenied);
   if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);
@@ -140,11 +153,7 @@ int dos_rename(const char* from, const char* to) {
 
 int dos_replace(const char* from, const char* to) {
   Resolved a, b;
-  if (from == nullptr || to == nullptr) return fail(kDosErrFileNotFound);
-  if (!resolve(from, &a)) return -1;
-  if (!a.exists) return fail(kDosErrFileNotFound);
-  if (!resolve(to, &b)) return -1;
-  if (a.drive != b.drive) return fail(kDosErrNotSameDevice);
+  if (resolve_move(from, to, &a, &b) != 0) return -1;
   if (!S_ISREG(a.st.st_mode) || b.components.empty()) return fail(kDosErrAccessDenied);
   if (b.exists && (!S_ISREG(b.st.st_mode) || (b.st.st_mode & S_IWUSR) == 0)) {
     return fail(kDosErrAccessDenied);
