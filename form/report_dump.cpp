@@ -54,6 +54,47 @@ std::string page_text(std::uint8_t page) {
   return hex;
 }
 
+// The escape that both output forms write for a character, or null where it stands as itself.
+const char* escape_of(char c) {
+  switch (c) {
+    case '\\':
+      return "\\\\";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    default:
+      return nullptr;
+  }
+}
+
+// The text in UTF-8 with backslash, tab, newline and carriage return escaped, and the
+// double quote as well when `quote` is set.
+std::string escaped(const char* text, bool quote) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) {
+    if (quote && *p == '"')
+      out += "\\\"";
+    else if (const char* e = escape_of(*p))
+      out += e;
+    else
+      out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
+  }
+  return out;
+}
+
+// Calls visit(code, table, field) for every field of the value tables in file order.
+template <typename Visit>
+void for_each_field(Visit visit) {
+  for (int t = 0; t < kValueTableCount; ++t) {
+    int row = first_row_of_table(t);
+    const FieldEntry* fields = value_tables[t].fields;
+    for (int i = 0; !fields[i].is_end(); ++i) visit(code_of(row, i), t, fields[i]);
+  }
+}
+
 }  // namespace
 
 std::string cp437_text(const char* text) {
@@ -63,68 +104,18 @@ std::string cp437_text(const char* text) {
   return out;
 }
 
-std::string escaped_value(const char* text) {
-  std::string out;
-  for (const char* p = text; *p != 0; ++p) {
-    switch (*p) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
-    }
-  }
-  return out;
-}
+std::string escaped_value(const char* text) { return escaped(text, false); }
 
-std::string json_string(const char* text) {
-  std::string out;
-  for (const char* p = text; *p != 0; ++p) {
-    switch (*p) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += platform::cp437_to_utf8(static_cast<std::uint8_t>(*p));
-    }
-  }
-  return out;
-}
+std::string json_string(const char* text) { return escaped(text, true); }
 
 void print_fields(std::ostream& out) {
-  for (int t = 0; t < kValueTableCount; ++t) {
-    int row = first_row_of_table(t);
-    const FieldEntry* fields = value_tables[t].fields;
-    for (int i = 0; !fields[i].is_end(); ++i) {
-      const FieldEntry& f = fields[i];
-      out << code_of(row, i) << '\t' << value_tables[t].name << '\t' << int{f.label_row} << '\t'
-          << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t'
-          << int{f.row} << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t'
-          << f.colour() << '\t' << f.decimals() << '\t' << f.number_class() << '\t' << int{f.layout}
-          << '\n';
-    }
-  }
+  for_each_field([&out](const std::string& code, int t, const FieldEntry& f) {
+    out << code << '\t' << value_tables[t].name << '\t' << int{f.label_row} << '\t'
+        << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t'
+        << int{f.row} << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t'
+        << f.colour() << '\t' << f.decimals() << '\t' << f.number_class() << '\t' << int{f.layout}
+        << '\n';
+  });
 }
 
 int print_report(const char* dos_path, const std::string& shown_name, DumpFormat format,
@@ -155,17 +146,13 @@ int print_report(const char* dos_path, const std::string& shown_name, DumpFormat
         << "\", \"subscreen\": " << subscreen << ", \"field\": " << field << ", \"check_byte\": \""
         << (check_ok ? "ok" : "bad") << "\"}";
   }
-  for (int t = 0; t < kValueTableCount; ++t) {
-    int row = first_row_of_table(t);
-    const FieldEntry* fields = value_tables[t].fields;
-    for (int i = 0; !fields[i].is_end(); ++i) {
-      const char* value = fields[i].value != nullptr ? fields[i].value : "";
-      if (format == DumpFormat::lines)
-        out << code_of(row, i) << '\t' << escaped_value(value) << '\n';
-      else
-        out << ",\n  \"" << code_of(row, i) << "\": \"" << json_string(value) << '"';
-    }
-  }
+  for_each_field([&out, format](const std::string& code, int, const FieldEntry& f) {
+    const char* value = f.value != nullptr ? f.value : "";
+    if (format == DumpFormat::lines)
+      out << code << '\t' << escaped_value(value) << '\n';
+    else
+      out << ",\n  \"" << code << "\": \"" << json_string(value) << '"';
+  });
   if (format == DumpFormat::json) out << "\n}\n";
   return 0;
 }
