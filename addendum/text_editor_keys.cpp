@@ -91,8 +91,8 @@ Outcome move_right() {
   }
   if (cursor_pos() >= text_length() || cursor_pos() >= kMaxMovePos) return Outcome::kLeave;
   redraw_if_stale();
-  cursor_next();
-  return Outcome::kStay;
+  // At the end of a full field the rest of the text lies out of sight: leave.
+  return cursor_next() != 0 ? Outcome::kStay : Outcome::kLeave;
 }
 
 Outcome delete_here(bool line_mode, bool ruler) {
@@ -166,8 +166,9 @@ Outcome command_key(KeyCode key, bool restricted) {
   if (key == key::kDown || key == key::ctrl('x') || key == key::kF9) {
     if (line || cursor_pos() + 1 >= text_length()) return Outcome::kLeave;
     redraw_if_stale();
+    const int before = cursor_pos();
     cursor_down();
-    return Outcome::kStay;
+    return cursor_pos() != before ? Outcome::kStay : Outcome::kLeave;
   }
   if (key == key::kHome) {
     redraw_if_stale();

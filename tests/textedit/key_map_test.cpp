@@ -149,6 +149,20 @@ TEST_F(KeyMapTest, RightLeavesAtPosition998) {
   EXPECT_EQ(console::get_key(), key::kRight);
 }
 
+// Typing on in a full field keeps the rest in the text, out of sight: Right
+// and Down at the field's end leave as they do at the text's end.
+TEST_F(KeyMapTest, RightAndDownLeaveAtTheEndOfAFullField) {
+  const std::string hidden = "abcdefghijkl";  // two lines of 5 show "abcdefghij"
+  for (KeyCode k : {key::kRight, key::kDown}) {
+    open(form::TextGeometry{10, 3, 10, 5, 5, 4, 10, 10, 5}, hidden.c_str());
+    keys.add({k, key::kF10});
+    addendum::edit_text(10, false);
+    EXPECT_EQ(console::get_key(), k) << std::hex << k;
+    EXPECT_EQ(keys.pending(), 1u);
+    keys.clear();
+  }
+}
+
 TEST_F(KeyMapTest, EnterEmptiesATextOfOneBlank) {
   open(one_line(20, 3, 10), " ");
   EXPECT_EQ(press(key::kReturn), key::kReturn);
