@@ -1,12 +1,11 @@
 // The calls into other features.  Those whose code is not in the tree yet
-// (the grid column commands, the drawing menu, the sections menu) answer as a
+// (the grid column commands and jumps, the drawing menu, the sections menu) answer as a
 // key without effect does, the menu keys with a beep; each becomes a one-line
 // call when its feature arrives.
 #include "form/navigation_links.h"
 
 #include "addendum/text_editor.h"
 #include "console/keyboard.h"
-#include "form/editor_entry_points.h"
 #include "form/field_editor.h"
 
 namespace form {
@@ -24,7 +23,9 @@ int run_page_editor(FieldEntry* fields, const TextGeometry* geometries, bool men
 
 void clear_grid_column() {}
 void grid_page_keys(KeyCode) {}
-int grid_jump_to_comparable(KeyCode key) { return jump_to_comparable(key); }
+// The field editor's jump_to_comparable asks here, so this answers itself:
+// no comparable jump yet, the prompt asks again.
+int grid_jump_to_comparable(KeyCode) { return 0; }
 // The section editor edits its lines in addendum line mode.
 bool addendum_editor_active() { return addendum::editor_state().line_mode; }
 

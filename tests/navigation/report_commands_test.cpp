@@ -92,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, PromptAsksAgainTest,
                                            RetryCase{"CtrlF1OffTheGrid", key::ctrl_fn(1), 'A'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On a grid screen Ctrl-F1 to Ctrl-F6 jump only when the jump names a page;
+// without the comparable jump in the module each of them asks again.
+TEST_F(ReportCommandsTest, CtrlFunctionKeysOnTheGridWithoutAJumpAskAgain) {
+  auto& st = app::state();
+  st.current_page = 'E';
+  st.grid_column = 1;
+  KeyCode k = key::kReturn;
+  for (int n = 1; n <= 6; ++n) keys.add(key::ctrl_fn(n));
+  keys.add('Y');
+  EXPECT_EQ(form::end_of_page_prompt(k), -1);
+  EXPECT_EQ(k, key::kReturn);
+  EXPECT_FALSE(keys.key_waiting());
+}
+
 TEST_F(ReportCommandsTest, ThePromptLineIsShownAndClearedAfterwards) {
   RowWatchingKeys answers(24);
   platform::set_keyboard(&answers);
