@@ -36,13 +36,20 @@ void copy_to_screen(const std::uint8_t* page) {
   }
 }
 
-// A get_buf block given back on every way out.
-struct ScratchBlock {
-  explicit ScratchBlock(std::size_t size) : data(get_buf(size)) {}
-  ~ScratchBlock() { release_buf(data); }
-  ScratchBlock(const ScratchBlock&) = delete;
-  ScratchBlock& operator=(const ScratchBlock&) = delete;
-  char* data;
+// The page buffer: a get_buf block given back on every way out, or a buffer of its own when
+// the blocks a caller still holds leave less than a page free (help never ends the program).
+struct PageBuffer {
+  PageBuffer() : from_arena(buf_free() >= kHelpPageSize) {
+    data = from_arena ? reinterpret_cast<std::uint8_t*>(get_buf(kHelpPageSize)) : own;
+  }
+  ~PageBuffer() {
+    if (from_arena) release_buf(reinterpret_cast<char*>(data));
+  }
+  PageBuffer(const PageBuffer&) = delete;
+  PageBuffer& operator=(const PageBuffer&) = delete;
+  bool from_arena;
+  std::uint8_t* data = nullptr;
+  std::uint8_t own[kHelpPageSize] = {};
 };
 
 // The help file closed on every way out.
@@ -61,8 +68,8 @@ bool page_through(int handle, int start) {
   const long length = platform::dos_seek(handle, 0, 2);
   const long pages = length > 0 ? length / static_cast<long>(kHelpPageSize) : 0;
   long page = (start >= 0 && start < pages) ? start : 0;
-  ScratchBlock block(kHelpPageSize);
-  auto* buffer = reinterpret_cast<std::uint8_t*>(block.data);
+  PageBuffer block;
+  std::uint8_t* buffer = block.data;
   bool read_ok = true;
   for (;;) {
     if (platform::dos_seek(handle, page * static_cast<long>(kHelpPageSize), 0) < 0 ||

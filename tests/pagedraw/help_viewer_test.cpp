@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -208,6 +209,21 @@ TEST_F(HelpViewer, LeavingGivesTheScreenAndTheScratchSpaceBack) {
   expect_screen_given_back(before);
   EXPECT_EQ(form::buf_free(), free_before);
   EXPECT_EQ(platform::bells_rung(), 0u);
+}
+
+TEST_F(HelpViewer, BlocksStillHandedOutDoNotStopTheHelp) {
+  // A caller holding scratch blocks leaves less than a page free; help still shows and those
+  // blocks stay as they were.
+  make_help(2);
+  char* held = form::get_buf(1000);
+  std::memset(held, 'k', 1000);
+  const std::size_t free_before = form::buf_free();
+  show(1, {key::kEsc});
+  EXPECT_EQ(watch_.shown, "B");
+  EXPECT_EQ(form::buf_free(), free_before);
+  EXPECT_EQ(std::string(held, 1000), std::string(1000, 'k'));
+  EXPECT_EQ(platform::bells_rung(), 0u);
+  form::release_buf(held);
 }
 
 struct BrokenFileCase {
