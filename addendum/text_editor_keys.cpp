@@ -149,7 +149,9 @@ void insert_date_here() {
 
 }  // namespace
 
-Outcome command_key(KeyCode key, bool restricted) {
+namespace {
+
+Outcome act_on_key(KeyCode key, bool restricted) {
   EditorState& ed = editor_state();
   const bool line = ed.line_mode;
   const bool ruler = line && ed.ruler_line >= 0;
@@ -269,6 +271,23 @@ Outcome command_key(KeyCode key, bool restricted) {
   }
   console::beep();
   return Outcome::kStay;
+}
+
+// Keys that leave without ending an active alignment.
+bool keeps_alignment(KeyCode key) {
+  return key == key::kAltO || key == key::kAltEquals ||
+         in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
+         in_range(key, key::alt_digit(1), key::alt_digit(6));
+}
+
+}  // namespace
+
+Outcome command_key(KeyCode key, bool restricted) {
+  const Outcome outcome = act_on_key(key, restricted);
+  // What leaves in the current mode ends the alignment as well (in the
+  // addendum line also Del, ^T and the block keys).
+  if (outcome == Outcome::kLeave && !keeps_alignment(key)) end_alignment();
+  return outcome;
 }
 
 }  // namespace addendum::editor

@@ -160,6 +160,28 @@ TEST_F(LineModeTest, BackspaceWhileAligningKeepsTheRunAtTheStop) {
   EXPECT_EQ(editor_state().align, 2);
 }
 
+// Every key that leaves the addendum line ends an active alignment, except
+// Alt-O, Ctrl-F1 to Ctrl-F6 and Alt-1 to Alt-6.
+TEST_F(LineModeTest, KeysThatLeaveTheLineEndTheAlignment) {
+  struct Case {
+    KeyCode key;
+    int align_after;
+  };
+  const Case cases[] = {{key::kDel, -1},      {key::ctrl('g'), -1},  {key::ctrl('t'), -1},
+                        {key::ctrl('k'), -1}, {key::kAltI, -1},      {key::kCtrlEnd, -1},
+                        {key::kCtrlPgDn, -1}, {key::kCtrlHome, -1},  {key::kCtrlPgUp, -1},
+                        {key::kUp, -1},       {key::kF10, -1},       {key::kAltO, 2},
+                        {key::ctrl_fn(3), 2}, {key::alt_digit(4), 2}};
+  for (const Case& c : cases) {
+    open_line("Price     9 each");
+    editor_state().align = 2;
+    keys.add(c.key);
+    addendum::edit_text(11, false);
+    EXPECT_EQ(console::get_key(), c.key) << std::hex << c.key;
+    EXPECT_EQ(editor_state().align, c.align_after) << std::hex << c.key;
+  }
+}
+
 TEST_F(LineModeTest, LineReachingItsCapacityReturnsWithoutAKey) {
   open_line(repeat('w', 76).c_str());
   keys.add({'x', 'y', 'z'});
