@@ -126,7 +126,8 @@ Outcome backspace(bool ruler) {
     const int first = pos - ed.align;
     delete_at(pos - 1);
     insert_char(' ', first < 0 ? 0 : first);
-    --ed.align;
+    // With nothing aligned any more the alignment ends and its indicator goes.
+    ed.align = ed.align > 1 ? ed.align - 1 : -1;
     redraw_from(first < 0 ? 0 : first);
     return Outcome::kStay;
   }

@@ -160,6 +160,17 @@ TEST_F(LineModeTest, BackspaceWhileAligningKeepsTheRunAtTheStop) {
   EXPECT_EQ(editor_state().align, 2);
 }
 
+TEST_F(LineModeTest, BackspacingTheWholeAlignedRunEndsTheAlignmentAndItsIndicator) {
+  open_line("Sum:     1");
+  editor_state().align = 2;
+  keys.add({key::kBackspace, key::kBackspace, key::alt_digit(1)});
+  addendum::edit_text(10, false);
+  console::get_key();
+  EXPECT_EQ(text(), "Sum:      ");
+  EXPECT_EQ(editor_state().align, 0);
+  EXPECT_EQ(text_at(20, 70, 7), repeat('\xC4', 7));
+}
+
 // Every key that leaves the addendum line ends an active alignment, except
 // Alt-O, Ctrl-F1 to Ctrl-F6 and Alt-1 to Alt-6.
 TEST_F(LineModeTest, KeysThatLeaveTheLineEndTheAlignment) {
