@@ -54,3 +54,45 @@ e2e_fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# Waits until the screen no longer shows the text (grep -F); fails after $2 seconds.
+e2e_wait_gone() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "the screen still shows: $text"
+}
+
+# F3 in the form, Enter at "Are you sure <Y/N>? Y": saves and waits for the file selector.
+e2e_save_and_leave() {
+  e2e_keys F3
+  e2e_wait_for "Are you sure <Y/N>? Y"
+  e2e_keys Enter
+  e2e_wait_for "Report name (Enter to quit):"
+}
+
+# Enter on an empty report name at the file selector; fails unless menuhost ends with 0.
+e2e_quit_selector() {
+  local code
+  e2e_keys Enter
+  code="$(e2e_wait_exit)"
+  [ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+}
+
+# Writes a version 5 report file of empty values but the first, saved on page $2
+# (sub-screen 0, field 0); $3 is the check byte as a printf escape ('\017'), $4 the first
+# value.
+e2e_write_report() {
+  local file="$1" page="$2" check="$3" first="${4:-}"
+  {
+    printf 'LFR:\0\0\5'
+    head -c 11 /dev/zero
+    printf '%s\0\0' "$page"
+    head -c 106 /dev/zero
+    printf "$check\\032"
+    printf '%s' "$first"
+    head -c 623 /dev/zero
+  } >"$file"
+}

@@ -24,7 +24,5 @@ next="$(e2e_segment_text "$ws/menuhost.seg" 0)"
 [ "$next" = "PICKER.EXE" ] || e2e_fail "next_command is '$next'"
 ls "$ws/DATA" | grep -qi '^SMITH.LND$' || e2e_fail "the report was not saved"
 
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_quit_selector
 echo "ok"

@@ -28,12 +28,7 @@ ret="$(e2e_segment_text "$ws/menuhost.seg" 126)"
 
 e2e_keys Enter
 e2e_wait_for "**** SALES COMPARISON ANALYSIS ****"
-e2e_keys F3
-e2e_wait_for "Are you sure <Y/N>? Y"
-e2e_keys Enter
-e2e_wait_for "Report name (Enter to quit):"
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_save_and_leave
+e2e_quit_selector
 [ -f "$ws/DATA/JONES.LNK" ] || e2e_fail "no backup after the second save"
 echo "ok"

@@ -33,7 +33,5 @@ saved || e2e_fail "not saved on the seventh screen"
 
 e2e_keys F3  # answers the prompt on D: leave
 e2e_wait_for "Report name (Enter to quit):"
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_quit_selector
 echo "ok"

@@ -9,14 +9,6 @@ E2E_SOCKET="e2e-nav-exit-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-warning_gone() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    if ! e2e_screen | grep -qF "WARNING!"; then return 0; fi
-    sleep 0.1
-  done
-  e2e_fail "the warning stayed"
-}
 has_file() { ls "$ws/DATA" | grep -qi "^$1\$"; }
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
@@ -25,11 +17,8 @@ e2e_keys Escape
 e2e_wait_for "You Are About To Exit Without Saving"
 e2e_wait_for "or F3 to Save and Exit"
 e2e_keys n
-warning_gone
-e2e_keys F3
-e2e_wait_for "Are you sure <Y/N>? Y"
-e2e_keys Enter
-e2e_wait_for "Report name (Enter to quit):"
+e2e_wait_gone "WARNING!"
+e2e_save_and_leave
 has_file SMITH.LND || e2e_fail "F3 after the warning did not save"
 
 # F3 inside the warning: one save, so no backup of an earlier file.
@@ -51,7 +40,5 @@ e2e_keys y
 e2e_wait_for "Report name (Enter to quit):"
 ! has_file BROWN.LND || e2e_fail "Y in the warning saved the report"
 
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_quit_selector
 echo "ok"

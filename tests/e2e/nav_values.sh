@@ -31,10 +31,7 @@ e2e_wait_for "**** SITE ****"
 code_is C-1-1
 e2e_keys 100x200 Enter
 code_is C-1-2
-e2e_keys F3
-e2e_wait_for "Are you sure <Y/N>? Y"
-e2e_keys Enter
-e2e_wait_for "Report name (Enter to quit):"
+e2e_save_and_leave
 
 e2e_keys SMITH.LND Enter
 e2e_wait_for "**** SITE ****"
@@ -46,11 +43,6 @@ e2e_keys a
 e2e_wait_for "**** SUBJECT ****"
 e2e_screen | grep -qF "File Number: F-77" || e2e_fail "the File Number was not kept"
 e2e_screen | grep -qF "Census Tract: CT9" || e2e_fail "the Census Tract was not kept"
-e2e_keys F3
-e2e_wait_for "Are you sure <Y/N>? Y"
-e2e_keys Enter
-e2e_wait_for "Report name (Enter to quit):"
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_save_and_leave
+e2e_quit_selector
 echo "ok"

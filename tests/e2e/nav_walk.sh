@@ -61,7 +61,5 @@ e2e_wait_for "Please Make a Selection < >"
 e2e_keys F3
 e2e_wait_for "Report name (Enter to quit):"
 ls "$ws/DATA" | grep -qi '^SMITH.LND$' || e2e_fail "the report was not saved"
-e2e_keys Enter
-code="$(e2e_wait_exit)"
-[ "$code" = "0" ] || e2e_fail "menuhost ended with $code"
+e2e_quit_selector
 echo "ok"
