@@ -17,12 +17,9 @@ class BuildPathTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_field(app::hb::kDefaultDrive, "E:");
-    set_field(app::hb::kDefaultDir, "\\DEF\\");
+    set_host_text(app::hb::kDefaultDrive, "E:");
+    set_host_text(app::hb::kDefaultDir, "\\DEF\\");
     std::filesystem::create_directories(d() + "/WORK");
-  }
-  static void set_field(std::size_t offset, const char* text) {
-    std::strcpy(app::host().text(offset), text);
   }
   static std::string path() { return addendum::path_buffer(); }
 };
@@ -49,12 +46,12 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    set_field(app::hb::kDefaultDrive, c.default_drive);
+    set_host_text(app::hb::kDefaultDrive, c.default_drive);
     ASSERT_EQ(platform::dos_set_current_drive('D'), 0);
     ASSERT_EQ(platform::dos_change_dir(c.current_d ? c.current_d : "\\"), 0);
     ASSERT_EQ(platform::dos_set_current_drive('C'), 0);
-    set_field(app::hb::kDataDrive, c.drive);
-    set_field(app::hb::kDataDir, c.dir);
+    set_host_text(app::hb::kDataDrive, c.drive);
+    set_host_text(app::hb::kDataDir, c.dir);
     EXPECT_TRUE(app::build_host_path(app::hb::kDataDrive, app::hb::kDataDir, "SMITH.LND"));
     EXPECT_EQ(path(), c.expected);
     EXPECT_EQ(platform::dos_current_drive(), 'C');  // the current drive is left as it was
@@ -63,8 +60,8 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
 
 TEST_F(BuildPathTest, RefusesAPathThatDoesNotFitTheBuffer) {
   const std::string dir = "\\" + std::string(61, 'D') + "\\";  // 63 characters
-  set_field(app::hb::kDataDrive, "C:");
-  set_field(app::hb::kDataDir, dir.c_str());
+  set_host_text(app::hb::kDataDrive, "C:");
+  set_host_text(app::hb::kDataDir, dir.c_str());
   // 2 + 63 + 14 = 79 characters: the longest path that fits with its zero.
   EXPECT_TRUE(app::build_host_path(app::hb::kDataDrive, app::hb::kDataDir, "ABCDEFGH.LNDXY"));
   EXPECT_EQ(path().size(), 79u);

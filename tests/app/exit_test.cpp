@@ -14,20 +14,10 @@ namespace {
 
 using ExitTest = AppFixture;
 
-app::ProgramExit ending(const std::function<void()>& code) {
-  try {
-    code();
-  } catch (const app::ProgramExit& exit) {
-    return exit;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return app::ProgramExit(-1, "");
-}
-
 TEST_F(ExitTest, NonZeroCodeWaitsForReturnOnly) {
   keys.add({'x', key::kEsc, key::kF3, key::kReturn, 'z'});
   app::ProgramExit exit =
-      ending([] { app::exit_with_message(2, "SCREEN_CONVERT: Text field too large"); });
+      exit_of([] { app::exit_with_message(2, "SCREEN_CONVERT: Text field too large"); });
   EXPECT_EQ(exit.code, 2);
   EXPECT_EQ(exit.message, "SCREEN_CONVERT: Text field too large");
   EXPECT_EQ(keys.pending(), 1u);  // everything up to RETURN was read, nothing after
@@ -39,7 +29,7 @@ TEST_F(ExitTest, NonZeroCodeWaitsForReturnOnly) {
 
 TEST_F(ExitTest, ZeroCodeDoesNotWaitAndEmptyTextShowsNothing) {
   const std::string before = screen_bytes();
-  app::ProgramExit exit = ending([] { app::exit_with_message(0, ""); });
+  app::ProgramExit exit = exit_of([] { app::exit_with_message(0, ""); });
   EXPECT_EQ(exit.code, 0);
   EXPECT_EQ(screen_bytes(), before);
   EXPECT_EQ(platform::screen_memory().cursor_start, 6);
@@ -50,7 +40,7 @@ TEST_F(ExitTest, TextInTheWorkBufferSurvivesItsRelease) {
   char* work = addendum::work_buffer();
   std::strcpy(work, "INIT_TEXT: String too long");
   keys.add(key::kReturn);
-  app::ProgramExit exit = ending([&] { app::exit_with_message(2, work); });
+  app::ProgramExit exit = exit_of([&] { app::exit_with_message(2, work); });
   EXPECT_EQ(exit.message, "INIT_TEXT: String too long");
   addendum::alloc_work_buffers();  // the fixture frees them again
 }
@@ -66,7 +56,7 @@ TEST_F(ExitTest, AllocMemEndsWithTheMemoryMessage) {
 
   app::set_heap_allocator(&no_memory);
   keys.add(key::kReturn);
-  app::ProgramExit exit = ending([] { app::alloc_mem(1234); });
+  app::ProgramExit exit = exit_of([] { app::alloc_mem(1234); });
   app::set_heap_allocator(nullptr);
   EXPECT_EQ(exit.code, 8);
   EXPECT_EQ(exit.message, "\a\r\nMemory allocation error.\r\nmalloc()=0, size=1234\n");
@@ -81,7 +71,7 @@ TEST_F(ExitTest, AllocMemSavesTheOpenReportFirst) {
   app::state().report_open = true;
   app::set_heap_allocator(&no_memory);
   keys.add(key::kReturn);
-  app::ProgramExit exit = ending([] { app::alloc_mem(10); });
+  app::ProgramExit exit = exit_of([] { app::alloc_mem(10); });
   app::set_heap_allocator(nullptr);
   EXPECT_EQ(exit.code, 8);
   EXPECT_NE(read_file(c() + "/DATA/SMITH.LND"), "old");

@@ -55,16 +55,16 @@ class WayOutTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set(app::hb::kDataDrive, "C:");
-    set(app::hb::kDataDir, "\\DATA\\");
-    set(app::hb::kDefaultsDrive, "C:");
-    set(app::hb::kDefaultsDir, "\\DEFAULTS\\");
-    set(app::hb::kModuleDrive, "C:");
-    set(app::hb::kModuleDir, "\\PROGRAM\\");
-    set(app::hb::kPrintDrive, "C:");
-    set(app::hb::kPrintDir, "\\PRINT\\");
-    set(app::hb::kAddendumDrive, "C:");
-    set(app::hb::kAddendumDir, "\\ADDENDUM\\");
+    set_host_text(app::hb::kDataDrive, "C:");
+    set_host_text(app::hb::kDataDir, "\\DATA\\");
+    set_host_text(app::hb::kDefaultsDrive, "C:");
+    set_host_text(app::hb::kDefaultsDir, "\\DEFAULTS\\");
+    set_host_text(app::hb::kModuleDrive, "C:");
+    set_host_text(app::hb::kModuleDir, "\\PROGRAM\\");
+    set_host_text(app::hb::kPrintDrive, "C:");
+    set_host_text(app::hb::kPrintDir, "\\PRINT\\");
+    set_host_text(app::hb::kAddendumDrive, "C:");
+    set_host_text(app::hb::kAddendumDir, "\\ADDENDUM\\");
     std::filesystem::create_directories(c() + "/DEFAULTS");
     std::filesystem::create_directories(c() + "/ADDENDUM");
     std::memset(fixture_segment(), 0, 252);
@@ -76,9 +76,6 @@ class WayOutTest : public AppFixture {
     form::report_file_state().faults = {};
     AppFixture::TearDown();
   }
-  static void set(std::size_t offset, const char* text) {
-    std::strcpy(app::host().text(offset), text);
-  }
   static void set_report(const char* name) {
     std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);
   }
@@ -89,13 +86,7 @@ class WayOutTest : public AppFixture {
     std::vector<std::string> words{"landform"};
     words.insert(words.end(), args.begin(), args.end());
     for (std::string& w : words) argv.push_back(w.data());
-    try {
-      app::run_module(static_cast<int>(argv.size()), argv.data());
-    } catch (const app::ProgramExit& exit) {
-      return exit;
-    }
-    ADD_FAILURE() << "the module did not end";
-    return app::ProgramExit(-1, "");
+    return exit_of([&] { app::run_module(static_cast<int>(argv.size()), argv.data()); });
   }
 };
 

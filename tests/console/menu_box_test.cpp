@@ -14,15 +14,7 @@ namespace {
 
 using console_test::attribute_of;
 
-// A key script that calls back before handing out each key.
-class WatchedKeys : public console_test::KeyScript {
- public:
-  KeyCode read_key() override {
-    if (before_read) before_read();
-    return KeyScript::read_key();
-  }
-  std::function<void()> before_read;
-};
+using console_test::WatchedKeys;
 
 // The box (20, 5, 50, 12): items from row 8, column 22, 27 characters wide.
 constexpr int kLeft = 20, kTop = 5, kRight = 50, kBottom = 12;

@@ -1,7 +1,6 @@
 // get_choice, the message line and the shared yes/no box.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,7 @@ namespace {
 
 using console_test::attribute_of;
 
-// A key script that runs a check on the screen before handing out each key.
-class WatchedKeys : public console_test::KeyScript {
- public:
-  KeyCode read_key() override {
-    if (before_read) before_read();
-    return KeyScript::read_key();
-  }
-  std::function<void()> before_read;
-};
+using console_test::WatchedKeys;
 
 class Prompts : public console_test::ConsoleFixture {
  protected:

@@ -39,6 +39,10 @@ void ConsoleFixture::set_colour(int colour, std::uint8_t attribute) {
 
 app::ProgramExit ConsoleFixture::expect_exit(const std::function<void()>& code) {
   keys.add(13);
+  return exit_of(code);
+}
+
+app::ProgramExit ConsoleFixture::exit_of(const std::function<void()>& code) {
   try {
     code();
   } catch (const app::ProgramExit& exit) {
@@ -46,6 +50,10 @@ app::ProgramExit ConsoleFixture::expect_exit(const std::function<void()>& code) 
   }
   ADD_FAILURE() << "the program did not end";
   return app::ProgramExit(-1, "");
+}
+
+void ConsoleFixture::set_host_text(std::size_t offset, const char* text) {
+  std::strcpy(app::host().text(offset), text);
 }
 
 std::string ConsoleFixture::text_at(int row, int col, int n) {

@@ -31,6 +31,16 @@ class KeyScript : public platform::ScriptedKeyboard {
   }
 };
 
+// A key script that calls back (to look at the screen) before handing out each key.
+class WatchedKeys : public KeyScript {
+ public:
+  KeyCode read_key() override {
+    if (before_read) before_read();
+    return KeyScript::read_key();
+  }
+  std::function<void()> before_read;
+};
+
 class ConsoleFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -43,6 +53,12 @@ class ConsoleFixture : public ::testing::Test {
   // "Hit RETURN when ready" waits for, and gives back the exit.  Fails the
   // test when the code returns normally.
   app::ProgramExit expect_exit(const std::function<void()>& code);
+  // Runs code that must end the program, adding no keys, and gives back the exit.  Fails
+  // the test when the code returns normally.
+  static app::ProgramExit exit_of(const std::function<void()>& code);
+
+  // Writes a text into the attached host segment at a byte offset.
+  static void set_host_text(std::size_t offset, const char* text);
 
   // Characters of n cells from (row, col) onward, and one cell's attribute.
   static std::string text_at(int row, int col, int n);
