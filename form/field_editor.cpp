@@ -50,6 +50,17 @@ const char* type_word(int type) {
   }
 }
 
+void library_file_name(const char* base, const char* form_ext, char* out, std::size_t out_size) {
+  char ext[4] = {};
+  std::snprintf(ext, sizeof ext, "%s", form_ext != nullptr ? form_ext : "");
+  const std::size_t len = std::strlen(ext);
+  if (len == 0)
+    ext[0] = 'D';
+  else
+    ext[len - 1] = 'D';
+  std::snprintf(out, out_size, "%s.%s", base, ext);
+}
+
 namespace {
 
 bool ends_text_edit(int k) { return k == key::kReturn || k == key::kTab || k == key::kShiftTab; }
@@ -217,12 +228,12 @@ void exit_step(FieldEntry* fields, int& f, int& key) {
     char name[kEditorCodeSize + 8];
     const char* ext = app::host().attached() ? app::host().form_ext() : "";
     if (es.docs_claimed) {
-      std::snprintf(name, sizeof name, "%s.%.2sD", es.field_code, ext);
+      library_file_name(es.field_code, ext, name, sizeof name);
       release_claim(name);
       es.docs_claimed = false;
     }
     if (es.scraps_claimed) {
-      std::snprintf(name, sizeof name, "SCRAP.%.2sD", ext);
+      library_file_name("SCRAP", ext, name, sizeof name);
       release_claim(name);
       es.scraps_claimed = false;
     }

@@ -125,5 +125,27 @@ TEST_F(Commands, AnotherFieldStartsItsEditAtTheFront) {
   EXPECT_EQ(value("A-1-4"), "zxy");
 }
 
+struct LibraryNameCase {
+  const char* base;
+  const char* ext;
+  const char* name;
+};
+
+class LibraryName : public ::testing::TestWithParam<LibraryNameCase> {};
+
+TEST_P(LibraryName, ExtensionEndsInD) {
+  const LibraryNameCase& c = GetParam();
+  char name[24];
+  form::library_file_name(c.base, c.ext, name, sizeof name);
+  EXPECT_STREQ(name, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LibraryName,
+                         ::testing::Values(LibraryNameCase{"A-1-17", "LND", "A-1-17.LND"},
+                                           LibraryNameCase{"SCRAP", "LFR", "SCRAP.LFD"},
+                                           LibraryNameCase{"C-2-12", "LN", "C-2-12.LD"},
+                                           LibraryNameCase{"SCRAP", "L", "SCRAP.D"},
+                                           LibraryNameCase{"B-3-1", "", "B-3-1.D"}));
+
 }  // namespace
 }  // namespace fieldedit_test
