@@ -94,12 +94,12 @@ void format_number(const FieldEntry& field, char* t, int k) {
   console::put_text(field.row, field.col, t, kBoxValueColour);
 }
 
-// A right-aligned text ended by Enter, Tab or Shift-Tab is moved to end at the field's width.
-void align_right(const FieldEntry& field, char* t, int k) {
+// A right-aligned text ended by Enter, Tab or Shift-Tab is moved to end at the field's width
+// (at most what the work buffer t holds).
+void align_right(const FieldEntry& field, char* t, std::size_t width, int k) {
   if (t[std::strspn(t, " ")] == '\0' || !ends_text_edit(k)) return;
   std::size_t len = std::strlen(t);
   while (len > 0 && t[len - 1] == ' ') --len;
-  const std::size_t width = field.width;
   if (len > width) len = width;
   std::memmove(t + (width - len), t, len);
   std::memset(t, ' ', width - len);
@@ -122,7 +122,7 @@ void edit_text_field(FieldEntry& field, const TextGeometry* geometries) {
   if (field.type() == FIELD_NUMBER || field.type() == FIELD_ADJUST)
     format_number(field, t, k);
   else if (field.type() == FIELD_RTEXT)
-    align_right(field, t, k);
+    align_right(field, t, width, k);
   std::snprintf(field.value, static_cast<std::size_t>(field.width) + 1, "%s", t);
 }
 
