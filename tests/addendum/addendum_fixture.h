@@ -162,11 +162,10 @@ class AddendumFixture : public console_test::ConsoleFixture {
 
   fs::path host(const std::string& rel) const { return dir_ / rel; }
   void write_file(const std::string& rel, const std::string& bytes) const {
-    std::ofstream(host(rel), std::ios::binary) << bytes;
+    test_support::write_host_file(host(rel), bytes);
   }
   std::string read_file(const std::string& rel) const {
-    std::ifstream in(host(rel), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return test_support::read_host_file(host(rel));
   }
   bool exists(const std::string& rel) const { return fs::exists(host(rel)); }
   std::vector<std::string> files_in(const std::string& rel) const {

@@ -5,8 +5,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "addendum/work_buffers.h"
 #include "app/host_words.h"
@@ -68,14 +66,11 @@ void AppFixture::set_words(const char* segment, const char* offset) {
 
 void AppFixture::write_file(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  test_support::write_host_file(path, bytes);
 }
 
 std::string AppFixture::read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_support::read_host_file(path);
 }
 
 bool AppFixture::exists(const std::string& path) { return std::filesystem::exists(path); }

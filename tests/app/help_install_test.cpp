@@ -5,21 +5,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "loader/workspace.cpp"
+#include "support/scratch_drive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void write_all(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test_support::read_host_file;
+using test_support::write_host_file;
 
 class HelpInstallTest : public ::testing::Test {
  protected:
@@ -30,7 +25,7 @@ class HelpInstallTest : public ::testing::Test {
     fs::remove_all(root);
     fs::create_directories(root / "ws" / "PROGRAM");
     source = root / "FORM.HLP";
-    write_all(source, "new help");
+    write_host_file(source, "new help");
     settings = loader::default_settings();
   }
   void TearDown() override { fs::remove_all(root); }
@@ -42,20 +37,20 @@ class HelpInstallTest : public ::testing::Test {
 
 TEST_F(HelpInstallTest, CopiesTheFileWhenTheWorkspaceHasNone) {
   EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
-  EXPECT_EQ(read_all(target()), "new help");
+  EXPECT_EQ(read_host_file(target()), "new help");
   EXPECT_FALSE(fs::exists(root / "ws" / "PROGRAM" / "FORM.HL~"));
 }
 
 TEST_F(HelpInstallTest, ReplacesAnOlderCopyAndKeepsANewerOne) {
-  write_all(target(), "old help");
+  write_host_file(target(), "old help");
   fs::last_write_time(target(), fs::last_write_time(source) - std::chrono::hours(1));
   EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
-  EXPECT_EQ(read_all(target()), "new help");
+  EXPECT_EQ(read_host_file(target()), "new help");
 
-  write_all(target(), "user's own help");
+  write_host_file(target(), "user's own help");
   fs::last_write_time(target(), fs::last_write_time(source) + std::chrono::hours(1));
   EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
-  EXPECT_EQ(read_all(target()), "user's own help");
+  EXPECT_EQ(read_host_file(target()), "user's own help");
 }
 
 TEST_F(HelpInstallTest, AMissingSourceChangesNothing) {

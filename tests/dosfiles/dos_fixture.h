@@ -27,14 +27,10 @@ class DosDrives : public ::testing::Test {
   std::string d() const { return base_ + "/d"; }
 
   static void write_host(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    test_support::write_host_file(path, text);
   }
   static std::string read_host(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::read_host_file(path);
   }
   static void make_dir(const std::string& path) { std::filesystem::create_directories(path); }
 

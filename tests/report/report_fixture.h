@@ -84,11 +84,10 @@ class ReportFixture : public console_test::ConsoleFixture {
 
   fs::path host(const std::string& name) const { return dir_ / name; }
   void write_file(const std::string& name, const std::string& bytes) const {
-    std::ofstream(host(name), std::ios::binary) << bytes;
+    test_support::write_host_file(host(name), bytes);
   }
   std::string read_file(const std::string& name) const {
-    std::ifstream in(host(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return test_support::read_host_file(host(name));
   }
   std::vector<std::string> files() const {
     std::vector<std::string> out;

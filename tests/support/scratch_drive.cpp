@@ -1,5 +1,5 @@
 // Scratch directories for tests: made with mkdtemp, mapped as drives C: (and D:),
-// removed with their contents.
+// removed with their contents; whole host files written and read.
 #include "support/scratch_drive.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/dos_files.h"
@@ -47,6 +49,15 @@ void map_drives_c_and_d(const std::string& base) {
   std::filesystem::create_directories(base + "/d");
   platform::dos_map_drive('C', base + "/c");
   platform::dos_map_drive('D', base + "/d");
+}
+
+void write_host_file(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string read_host_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 // Scratch directories for tests that touch files: made fresh under /tmp, mapped as DOS
-// drives, and removed with everything in them when the test ends.
+// drives, removed with everything in them when the test ends; and whole host files
+// written and read back.
 #pragma once
 #include <string>
 
@@ -19,5 +20,11 @@ int map_drive_c(const std::string& dir);
 
 // Resets the DOS file services, makes <base>/c and <base>/d and maps them as C: and D:.
 void map_drives_c_and_d(const std::string& base);
+
+// Writes a host file holding exactly these bytes (the directory must exist).
+void write_host_file(const std::string& path, const std::string& bytes);
+
+// All bytes of a host file; empty when it cannot be read.
+std::string read_host_file(const std::string& path);
 
 }  // namespace test_support

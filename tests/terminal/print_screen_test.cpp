@@ -12,18 +12,14 @@
 #include <sstream>
 
 #include "platform/teletype.h"
+#include "support/scratch_drive.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using test_support::read_host_file;
 
 class PrintScreenTest : public ::testing::Test {
  protected:
@@ -92,7 +88,7 @@ TEST_F(PrintScreenTest, WithoutAPrinterTheTextIsAppendedToThePrintFile) {
   print_screen_text();
   put(0, 0, "again");
   print_screen_text();
-  const std::string text = read_file(print_file);
+  const std::string text = read_host_file(print_file);
   EXPECT_EQ(text, "first" + std::string(25, '\n') + "again" + std::string(25, '\n'));
   EXPECT_EQ(bells_rung(), 0u);
 }
@@ -108,14 +104,14 @@ TEST_F(PrintScreenTest, APrinterThatTakesTheTextGetsIt) {
   set_printer_program(fake_printer(0).string());
   put(4, 1, "Land Appraisal");
   print_screen_text();
-  EXPECT_EQ(read_file(dir / "printed"), screen_text(screen_memory()));
+  EXPECT_EQ(read_host_file(dir / "printed"), screen_text(screen_memory()));
   EXPECT_FALSE(fs::exists(print_file));
 }
 
 TEST_F(PrintScreenTest, APrinterThatRefusesFallsBackToTheFile) {
   set_printer_program(fake_printer(1).string());
   print_screen_text();
-  EXPECT_EQ(read_file(print_file), std::string(25, '\n'));
+  EXPECT_EQ(read_host_file(print_file), std::string(25, '\n'));
 }
 
 TEST_F(PrintScreenTest, AFileThatCannotBeWrittenRingsTheBell) {
