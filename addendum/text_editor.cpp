@@ -141,7 +141,10 @@ void browse_for_field(bool scrap, bool* chosen) {
 // Hands a key to the document command.  True when the editor is done with the
 // key (consumed or the editor must return); *leave tells whether to return.
 bool document_step(KeyCode* key, bool* leave) {
-  const bool scrap = *key == key::shift_fn(6) || *key == key::alt_fn(6);
+  // A new command is for scraps when Shift-F6 or Alt-F6 starts it; the keys
+  // that follow belong to the same command.
+  bool& scrap = editor_state().doc_scrap;
+  if (!document_command_active()) scrap = *key == key::shift_fn(6) || *key == key::alt_fn(6);
   switch (document_command(key, scrap)) {
     case kDocConsumed:
       return true;

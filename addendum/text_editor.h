@@ -23,6 +23,7 @@ struct EditorState {
   int align = 0;           // -1 just ended, 0 none, n > 0 characters aligned at a tab stop
   bool decimal = false;    // alignment stops at the first "."
   bool line_full = false;  // the addendum line reached its capacity
+  bool doc_scrap = false;  // the document command under way is for the scrap file
   char field_code[kFieldCodeSize] = {};  // the field being edited
   form::WindowRect window{};             // the addendum window (line mode)
 

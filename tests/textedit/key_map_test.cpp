@@ -258,6 +258,58 @@ TEST_F(KeyMapTest, DocumentKeysGoToTheDocumentCommandFirst) {
   EXPECT_EQ(beeps_of(key::kF6, true), 1u);
 }
 
+// A document command that starts on a document key and ends on RETURN with
+// the answer in `doc_answer`; what it and the browser were told about scraps.
+bool doc_active = false;
+int doc_answer = 0;
+std::vector<bool> scrap_flags;
+int fake_doc_command(KeyCode* key, bool scrap) {
+  scrap_flags.push_back(scrap);
+  if (!doc_active) {
+    doc_active = true;
+    return addendum::kDocConsumed;
+  }
+  if (*key != key::kReturn) return addendum::kDocConsumed;
+  doc_active = false;
+  return doc_answer;
+}
+bool fake_doc_active() { return doc_active; }
+bool fake_browse(bool scrap) {
+  scrap_flags.push_back(scrap);
+  return false;
+}
+
+// Shift-F6 and Alt-F6 start a scrap command: the keys after them belong to
+// that command, and its answers are taken for scraps.
+TEST_F(KeyMapTest, TheKeyThatStartsADocumentCommandSaysWhetherItIsForScraps) {
+  addendum::EditorHooks hooks;
+  hooks.document_command = fake_doc_command;
+  hooks.document_command_active = fake_doc_active;
+  hooks.browse_documents = fake_browse;
+  addendum::set_editor_hooks(hooks);
+  struct Case {
+    KeyCode start;
+    int answer;
+    bool scrap;
+    KeyCode pushed;  // F6 when the editor returned for the command, else F10
+  };
+  const Case cases[] = {{key::shift_fn(6), addendum::kDocBrowse, true, key::kF10},
+                        {key::kF6, addendum::kDocBrowse, false, key::kF10},
+                        {key::alt_fn(6), addendum::kDocComplete, true, key::kF10},
+                        {key::kF6, addendum::kDocComplete, false, key::kF6}};
+  for (const Case& c : cases) {
+    doc_active = false;
+    doc_answer = c.answer;
+    scrap_flags.clear();
+    keys.clear();
+    keys.add({c.start, key::kReturn, key::kF10});
+    addendum::edit_text(1, false);
+    EXPECT_EQ(console::get_key(), c.pushed) << std::hex << c.start;
+    const std::vector<bool> told(c.answer == addendum::kDocBrowse ? 3 : 2, c.scrap);
+    EXPECT_EQ(scrap_flags, told) << std::hex << c.start;
+  }
+}
+
 TEST_F(KeyMapTest, AltAOpensTheSectionOfTheFieldCode) {
   opened_sections.clear();
   addendum::EditorHooks hooks;
