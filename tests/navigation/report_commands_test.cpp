@@ -274,6 +274,66 @@ TEST_F(ReportCommandsTest, ImportQuestionInTheWideBox) {
   EXPECT_EQ(form::import_question(key::kAltM), 1);
 }
 
+// Where each prompt writes, in which colour, and where the cursor waits for
+// the answer: seen while the first key is read.
+struct LayoutCase {
+  const char* name;
+  int grid_column;
+  bool addendum;
+  void (*ask)();
+  int row, col, colour;        // a text of the prompt and its colour
+  int corner_row, corner_col;  // the box's top left corner (its inside is blank
+                               // in colour 10), -1 without a box
+  int cursor_row, cursor_col;
+};
+
+class PromptLayoutTest : public ReportCommandsTest,
+                         public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(PromptLayoutTest, TextColourAndCursor) {
+  const LayoutCase& c = GetParam();
+  app::state().grid_column = c.grid_column;
+  addendum::editor_state().line_mode = c.addendum;
+  console_test::WatchedKeys answers;
+  std::uint8_t text_attr = 0, inside_attr = 0;
+  int cursor_row = -1, cursor_col = -1;
+  answers.before_read = [&] {
+    if (cursor_row >= 0) return;
+    const auto& screen = platform::screen_memory();
+    cursor_row = screen.cursor_row;
+    cursor_col = screen.cursor_col;
+    text_attr = attr_at(c.row, c.col);
+    if (c.corner_row >= 0) inside_attr = attr_at(c.corner_row + 1, c.corner_col + 1);
+  };
+  platform::set_keyboard(&answers);
+  answers.add('N');
+  c.ask();
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(text_attr, console_test::attribute_of(c.colour));
+  if (c.corner_row >= 0) {
+    EXPECT_EQ(inside_attr, console_test::attribute_of(10));
+  }
+  EXPECT_EQ(cursor_row, c.cursor_row);
+  EXPECT_EQ(cursor_col, c.cursor_col);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptLayoutTest,
+    ::testing::Values(
+        LayoutCase{"ConfirmLine", 0, false,
+                   [] {
+                     KeyCode k = key::kReturn;
+                     form::end_of_page_prompt(k);
+                   },
+                   24, 0, 5, -1, -1, 24, 20},
+        LayoutCase{"ExitWarning", 0, false, [] { form::exit_warning(); }, 9, 36, 10, 8, 20, 11, 52},
+        LayoutCase{"ImportQuestion", 0, false, [] { form::import_question(key::kAltM); }, 11, 18,
+                   10, 9, 15, 11, 61},
+        LayoutCase{"ZapComp", 1, false, [] { form::zap_question(); }, 11, 31, 10, 8, 20, 11, 47},
+        LayoutCase{"ZapAddendum", 0, true, [] { form::zap_question(); }, 11, 29, 10, 8, 20, 11, 49},
+        LayoutCase{"ZapScreen", 0, false, [] { form::zap_question(); }, 11, 30, 10, 8, 20, 11, 48}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportCommandsTest, PromptKeyTurnsEnterIntoTheDefaultAndLowerIntoUpperCase) {
   keys.add({key::kReturn, 'q', 'Q', '5', key::kF1});
   EXPECT_EQ(form::prompt_key('Y'), 'Y');
