@@ -18,11 +18,7 @@
 
 namespace {
 
-std::string screen_at(int row, int col, int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += static_cast<char>(platform::screen_memory().ch(row, col + i));
-  return text;
-}
+using console_test::screen_text;
 
 // A key script that keeps the screen as it was each time a key was read.
 class WatchedKeys : public console_test::KeyScript {
@@ -77,21 +73,21 @@ TEST_F(CalculatorPopupTest, ShowsTheBoxHelpLinesAndTheFirstTotal) {
   run("abc", pos, "", {key::kEsc});
   ASSERT_FALSE(watched.screens.empty());
   platform::screen_memory().cells = watched.screens[0];
-  EXPECT_EQ(screen_at(7, 32, 15), "TARN CALCULATOR");
-  EXPECT_EQ(screen_at(6, 13, 1), "\xDA");
-  EXPECT_EQ(screen_at(18, 66, 1), "\xD9");
-  EXPECT_EQ(screen_at(9, 15, 50), std::string(50, '_'));
-  EXPECT_EQ(screen_at(9, 13, 1), "\xB3");  // the expression line leaves the frame alone
-  EXPECT_EQ(screen_at(9, 66, 1), "\xB3");
-  EXPECT_EQ(screen_at(9, 70, 1), "Q");
-  EXPECT_EQ(screen_at(10, 15, 20), "TOTAL =            0");
-  EXPECT_EQ(screen_at(12, 15, 7), "+ : Add");
-  EXPECT_EQ(screen_at(13, 15, 12), "- : Subtract");
-  EXPECT_EQ(screen_at(14, 15, 12), "x : Multiply");
-  EXPECT_EQ(screen_at(15, 15, 10), "/ : Divide");
-  EXPECT_EQ(screen_at(12, 33, 24), "(): Order of Calculation");
-  EXPECT_EQ(screen_at(14, 33, 26), "Example: ((120+150)/2)x200");
-  EXPECT_EQ(screen_at(17, 15, 51), "RETURN to TOTAL,  ESC return,  F3 return with value");
+  EXPECT_EQ(screen_text(7, 32, 15), "TARN CALCULATOR");
+  EXPECT_EQ(screen_text(6, 13, 1), "\xDA");
+  EXPECT_EQ(screen_text(18, 66, 1), "\xD9");
+  EXPECT_EQ(screen_text(9, 15, 50), std::string(50, '_'));
+  EXPECT_EQ(screen_text(9, 13, 1), "\xB3");  // the expression line leaves the frame alone
+  EXPECT_EQ(screen_text(9, 66, 1), "\xB3");
+  EXPECT_EQ(screen_text(9, 70, 1), "Q");
+  EXPECT_EQ(screen_text(10, 15, 20), "TOTAL =            0");
+  EXPECT_EQ(screen_text(12, 15, 7), "+ : Add");
+  EXPECT_EQ(screen_text(13, 15, 12), "- : Subtract");
+  EXPECT_EQ(screen_text(14, 15, 12), "x : Multiply");
+  EXPECT_EQ(screen_text(15, 15, 10), "/ : Divide");
+  EXPECT_EQ(screen_text(12, 33, 24), "(): Order of Calculation");
+  EXPECT_EQ(screen_text(14, 33, 26), "Example: ((120+150)/2)x200");
+  EXPECT_EQ(screen_text(17, 15, 51), "RETURN to TOTAL,  ESC return,  F3 return with value");
   EXPECT_EQ(platform::screen_memory().attr(10, 34), console_test::attribute_of(8));
   EXPECT_EQ(platform::screen_memory().attr(17, 15), console_test::attribute_of(1));
 }

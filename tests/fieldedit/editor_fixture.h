@@ -35,15 +35,7 @@ namespace fieldedit_test {
 
 namespace fs = std::filesystem;
 
-// n characters of the screen from (row, col).
-inline std::string screen_text(int row, int col, int n) {
-  const auto& screen = platform::screen_memory();
-  std::string text;
-  for (int i = 0; i < n; ++i)
-    text += static_cast<char>(
-        screen.cells[static_cast<std::size_t>(row * platform::kScreenCols + col + i) * 2]);
-  return text;
-}
+using console_test::screen_text;
 
 // What the screen showed when a key was read from the keyboard.
 struct Seen {

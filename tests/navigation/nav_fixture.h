@@ -43,12 +43,7 @@ struct PageVisit {
 
 // The 80 characters of a screen row.
 inline std::string screen_row_text(int row) {
-  const auto& screen = platform::screen_memory();
-  std::string text;
-  for (int col = 0; col < platform::kScreenCols; ++col)
-    text += static_cast<char>(
-        screen.cells[static_cast<std::size_t>(row * platform::kScreenCols + col) * 2]);
-  return text;
+  return console_test::screen_text(row, 0, platform::kScreenCols);
 }
 
 // Keys that remember a screen row each time the code under test reads one.

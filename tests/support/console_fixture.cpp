@@ -56,7 +56,7 @@ void ConsoleFixture::set_host_text(std::size_t offset, const char* text) {
   std::strcpy(app::host().text(offset), text);
 }
 
-std::string ConsoleFixture::text_at(int row, int col, int n) {
+std::string screen_text(int row, int col, int n) {
   const auto& screen = platform::screen_memory();
   std::string text;
   for (int i = 0; i < n; ++i) {
@@ -66,6 +66,8 @@ std::string ConsoleFixture::text_at(int row, int col, int n) {
   }
   return text;
 }
+
+std::string ConsoleFixture::text_at(int row, int col, int n) { return screen_text(row, col, n); }
 
 std::uint8_t ConsoleFixture::attr_at(int row, int col) {
   return platform::screen_memory().attr(row, col);

@@ -21,6 +21,10 @@ constexpr std::uint8_t attribute_of(int colour) {
   return static_cast<std::uint8_t>(0x20 + (colour & 15));
 }
 
+// Characters of n cells from (row, col) onward, running on into the next rows and
+// stopping at the end of the screen.
+std::string screen_text(int row, int col, int n);
+
 // A scripted keyboard that throws platform::KeyScriptExhausted when the code
 // under test waits for a key and none is left, instead of waiting for ever.
 class KeyScript : public platform::ScriptedKeyboard {
