@@ -21,6 +21,19 @@ void fill(ScreenMemory& s) {
   }
 }
 
+// One flush into `out` (emptied first); its size is added to `bytes`.
+void flush(ScreenRenderer& r, const ScreenMemory& s, std::string& out, std::size_t& bytes) {
+  out.clear();
+  r.render(s, out);
+  bytes += out.size();
+  benchmark::DoNotOptimize(out.data());
+}
+
+void count_bytes_per_flush(benchmark::State& state, std::size_t bytes) {
+  state.counters["bytes_per_flush"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+
 void BM_FlushAfterKeystroke(benchmark::State& state) {
   ScreenMemory s;
   fill(s);
@@ -34,13 +47,9 @@ void BM_FlushAfterKeystroke(benchmark::State& state) {
     s.cursor_row = 10;
     s.cursor_col = col + 1;
     col = (col + 1) % 79;
-    out.clear();
-    r.render(s, out);
-    bytes += out.size();
-    benchmark::DoNotOptimize(out.data());
+    flush(r, s, out, bytes);
   }
-  state.counters["bytes_per_flush"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  count_bytes_per_flush(state, bytes);
 }
 BENCHMARK(BM_FlushAfterKeystroke);
 
@@ -52,13 +61,9 @@ void BM_FullRedraw(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     r.invalidate();
-    out.clear();
-    r.render(s, out);
-    bytes += out.size();
-    benchmark::DoNotOptimize(out.data());
+    flush(r, s, out, bytes);
   }
-  state.counters["bytes_per_flush"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  count_bytes_per_flush(state, bytes);
 }
 BENCHMARK(BM_FullRedraw);
 
