@@ -39,6 +39,19 @@ e2e_wait_exit() {
 
 e2e_keys() { e2e_tmux send-keys -t main "$@"; }
 
+# Ends the tmux server and waits until it has gone: a client that reaches a server still
+# on its way out fails with "server exited unexpectedly" instead of starting a new one.
+e2e_stop_server() {
+  local i answer
+  e2e_tmux kill-server 2>/dev/null || true
+  for ((i = 0; i < 100; i++)); do
+    answer="$(e2e_tmux ls 2>&1 || true)"
+    case "$answer" in *"no server running"* | *"No such file"*) return 0 ;; esac
+    sleep 0.05
+  done
+  e2e_fail "the tmux server did not end"
+}
+
 # A zero-terminated text of the host segment file at a byte offset.
 e2e_segment_text() {
   local file="$1" offset="$2" size="${3:-126}"

@@ -19,7 +19,7 @@ e2e_wait_for "Report name (Enter to quit):"
 e2e_quit_selector
 
 rm -f "$E2E_DIR/exit_code"
-e2e_tmux kill-server 2>/dev/null || true
+e2e_stop_server
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND create"
 e2e_wait_for "**** SUBJECT ****"
 e2e_save_and_leave
