@@ -88,9 +88,9 @@ int effective_margin(const TextBufferState& s) {
 bool upper_breaks(const TextBufferState& s, const TextSegment& g, int col, unsigned char drawn) {
   if (is_break_char(drawn)) return true;
   if (s.end_entry > 1 && col >= effective_margin(s)) return true;
-  // The lower line cannot give up more columns than it has, and nothing is
-  // drawn past the screen's last column.
-  if (col - (g.upper_col + g.upper_len) >= g.lower_len) return true;
+  // The lower line keeps at least one of its columns (the field never shows
+  // more than its capacity), and nothing is drawn past the screen's last column.
+  if (col - (g.upper_col + g.upper_len) >= g.lower_len - 1) return true;
   return col >= platform::kScreenCols;
 }
 

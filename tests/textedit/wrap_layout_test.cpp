@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "addendum/text_editor_internal.h"
 #include "textedit_fixture.h"
 
 namespace textedit_test {
@@ -268,6 +269,26 @@ TEST_F(TextEditTest, RenderStopsForAWaitingKeyAfterTheEdit) {
   EXPECT_EQ(text_at(3, 10, 5), "axyz_");
   EXPECT_TRUE(addendum::text_state().layout_clean);
   EXPECT_EQ(addendum::text_state().cur.pos, 0);
+}
+
+}  // namespace
+}  // namespace textedit_test
+
+namespace textedit_test {
+namespace {
+
+// A long word on the upper line of the last entry may take the lower line's
+// columns, but never all of them: the field still shows exactly its capacity.
+TEST_F(TextEditTest, LongWordOnTheLastUpperLineLeavesTheLowerLineAColumn) {
+  // 23 characters: 10 at row 2, then 10 at row 3 and 3 at row 4 (margin 25).
+  open(form::TextGeometry{23, 2, 10, 10, 10, 3, 10, 20, 10}, "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(text_at(2, 10, 10), "abcdefghij");
+  EXPECT_EQ(text_at(3, 10, 13), "klmnopqrstuv-");
+  EXPECT_EQ(text_at(4, 10, 3), "w  ");
+  EXPECT_EQ(colours_at(4, 10, 1), "7");
+  // The cursor cannot go past the 23rd character either.
+  addendum::editor::advance_to(30);
+  EXPECT_EQ(addendum::text_state().cur.pos, 23);
 }
 
 }  // namespace
