@@ -20,19 +20,17 @@ std::vector<std::string> split_command(const std::string& command) {
   return words;
 }
 
-std::string program_file(const std::string& program_path) {
-  std::size_t cut = program_path.find_last_of("\\:/");
-  std::string name = cut == std::string::npos ? program_path : program_path.substr(cut + 1);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
-}
-
 namespace {
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 }  // namespace
+
+std::string program_file(const std::string& program_path) {
+  std::size_t cut = program_path.find_last_of("\\:/");
+  return upper(cut == std::string::npos ? program_path : program_path.substr(cut + 1));
+}
 
 Program classify(const std::string& command, const std::string& module_name,
                  const std::string& print_name) {
