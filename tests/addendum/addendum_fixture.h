@@ -153,8 +153,8 @@ class AddendumFixture : public console_test::ConsoleFixture {
   }
 
   void set_pair(std::size_t drive_offset, const char* drive, const char* dir) {
-    std::strcpy(app::host().text(drive_offset), drive);
-    std::strcpy(app::host().text(drive_offset + app::hb::kDriveSize), dir);
+    set_host_text(drive_offset, drive);
+    set_host_text(drive_offset + app::hb::kDriveSize, dir);
   }
   static void set_report(const char* name) {
     std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);

@@ -212,7 +212,7 @@ TEST_F(AddendumSave, TemporaryNameIsBesideTheFileAndApartFromTheReportsOtherName
   EXPECT_STREQ(name, "SMITH.$A$");
   ASSERT_TRUE(addendum::addendum_file_name("SMITH.LND", name, sizeof name));
   EXPECT_STREQ(name, "SMITH.LNA");
-  std::strcpy(app::host().text(app::hb::kFormExt), "XYZ");
+  set_host_text(app::hb::kFormExt, "XYZ");
   ASSERT_TRUE(addendum::addendum_file_name("a.b.c", name, sizeof name));
   EXPECT_STREQ(name, "a.XYA");
   EXPECT_FALSE(addendum::addendum_file_name(std::string(90, 'N').c_str(), name, sizeof name));

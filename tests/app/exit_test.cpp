@@ -63,8 +63,8 @@ TEST_F(ExitTest, AllocMemEndsWithTheMemoryMessage) {
 }
 
 TEST_F(ExitTest, AllocMemSavesTheOpenReportFirst) {
-  std::strcpy(app::host().text(app::hb::kDataDrive), "C:");
-  std::strcpy(app::host().text(app::hb::kDataDir), "\\DATA\\");
+  set_host_text(app::hb::kDataDrive, "C:");
+  set_host_text(app::hb::kDataDir, "\\DATA\\");
   std::strcpy(app::state().report_name, "SMITH.LND");
   app::host().set_byte(app::hb::kKeepBackup, 1);
   write_file(c() + "/DATA/SMITH.LND", "old");

@@ -38,8 +38,8 @@ class StartupTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    std::strcpy(app::host().text(app::hb::kDataDrive), "C:");
-    std::strcpy(app::host().text(app::hb::kDataDir), "\\DATA\\");
+    set_host_text(app::hb::kDataDrive, "C:");
+    set_host_text(app::hb::kDataDir, "\\DATA\\");
     app::services::set_navigation(&record_navigate, &record_menu_page);
   }
   void TearDown() override {

@@ -34,7 +34,7 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    std::strcpy(app::host().text(app::hb::kZeroTexts), "0");
+    set_host_text(app::hb::kZeroTexts, "0");
     addendum::alloc_work_buffers();
     addendum::reset_text_buffer();
     addendum::reset_editor_state();

@@ -16,8 +16,8 @@ class ArenaOverflow : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    std::strcpy(app::host().text(app::hb::kDataDrive), "C:");
-    std::strcpy(app::host().text(app::hb::kDataDir), "\\");
+    set_host_text(app::hb::kDataDrive, "C:");
+    set_host_text(app::hb::kDataDir, "\\");
     std::strcpy(app::state().report_name, "SMITH.LND");
     write_file("SMITH.LND", "old");
   }
