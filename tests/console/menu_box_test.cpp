@@ -8,25 +8,17 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "platform/screen_memory.h"
-#include "support/console_fixture.h"
+#include "popup_fixture.h"
 
 namespace {
 
 using console_test::attribute_of;
 
-using console_test::WatchedKeys;
-
 // The box (20, 5, 50, 12): items from row 8, column 22, 27 characters wide.
 constexpr int kLeft = 20, kTop = 5, kRight = 50, kBottom = 12;
 
-class MenuBox : public console_test::ConsoleFixture {
+class MenuBox : public console_test::PopupFixture {
  protected:
-  void SetUp() override {
-    ConsoleFixture::SetUp();
-    platform::set_keyboard(&watched);
-    for (int r = 0; r < 25; ++r) console::put_text(r, 0, std::string(80, '.').c_str(), 1);
-    before = screen_bytes();
-  }
   // The item shown highlighted (colour 5), -1 for none.
   static int highlighted(int count) {
     int found = -1;
@@ -41,8 +33,6 @@ class MenuBox : public console_test::ConsoleFixture {
   int run(const char* const* items, int start) {
     return console::menu_box(kLeft, kTop, kRight, kBottom, "Drawing", items, start);
   }
-  WatchedKeys watched;
-  std::string before;
 };
 
 const char* const kDrawingItems[] = {"11. Planpad", "22. Apex II", nullptr};

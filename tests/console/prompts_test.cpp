@@ -8,25 +8,13 @@
 #include "console/screen.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
-#include "support/console_fixture.h"
+#include "popup_fixture.h"
 
 namespace {
 
 using console_test::attribute_of;
 
-using console_test::WatchedKeys;
-
-class Prompts : public console_test::ConsoleFixture {
- protected:
-  void SetUp() override {
-    ConsoleFixture::SetUp();
-    platform::set_keyboard(&watched);
-    for (int r = 0; r < 25; ++r) console::put_text(r, 0, std::string(80, '.').c_str(), 1);
-    before = screen_bytes();
-  }
-  WatchedKeys watched;
-  std::string before;
-};
+using Prompts = console_test::PopupFixture;
 
 struct ChoiceCase {
   const char* name;
