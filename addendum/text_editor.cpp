@@ -191,6 +191,7 @@ bool overflow_into_section(char ch, bool restricted) {
 void type_ruler_key(char ch) {
   const char upper = console::to_upper(static_cast<unsigned char>(ch));
   if (upper != 'L' && upper != 'D' && upper != 'R') return;
+  if (text_state().cur.entry >= text_state().end_entry) return;  // past the line's last column
   if (overtype_char(upper, text_state().cur.pos) == 0) return;
   editor::redraw_from(text_state().cur.pos);
   cursor_next();

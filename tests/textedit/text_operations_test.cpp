@@ -217,5 +217,17 @@ TEST_F(LineModeTest, RulerLineTakesOnlyStopLettersAndBlanksWithDot249) {
   EXPECT_EQ(text_state().cur.pos, 2);
 }
 
+// A ruler holds one mark per column of the line: typing past its last column
+// changes nothing.
+TEST_F(LineModeTest, RulerLineDoesNotGrowPastTheLine) {
+  open_line(repeat('\xF9', 77).c_str());
+  editor_state().ruler_line = 3;
+  keys.add({key::kEnd, 'l', 'r', key::kF10});
+  addendum::edit_text(0, false);
+  EXPECT_EQ(console::get_key(), key::kF10);
+  EXPECT_EQ(text(), repeat('\xF9', 77) + "L");
+  EXPECT_FALSE(editor_state().line_full);
+}
+
 }  // namespace
 }  // namespace textedit_test
