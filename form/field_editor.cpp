@@ -58,7 +58,8 @@ void library_file_name(const char* base, const char* form_ext, char* out, std::s
     ext[0] = 'D';
   else
     ext[len - 1] = 'D';
-  std::snprintf(out, out_size, "%s.%s", base, ext);
+  // A name longer than out is cut to fit; callers size out for the field-code names.
+  std::snprintf(out, out_size, "%.*s.%s", static_cast<int>(std::strlen(base)), base, ext);
 }
 
 namespace {
@@ -148,7 +149,8 @@ void show_field_code(int f) {
   std::snprintf(es.field_code, sizeof es.field_code, "%c-%u-%u", st.current_page,
                 static_cast<unsigned char>(st.current_subscreen + 1),
                 static_cast<unsigned short>(f + 1));
-  std::snprintf(addendum::editor_state().field_code, addendum::kFieldCodeSize, "%s", es.field_code);
+  static_assert(addendum::kFieldCodeSize == kEditorCodeSize, "one field code for both editors");
+  std::memcpy(addendum::editor_state().field_code, es.field_code, kEditorCodeSize);
   put_blanks(kCodeRow, kCodeCol, kCodeBlanks, kEditorLabelColour);
   console::put_text(kCodeRow, kCodeCol, es.field_code, kEditorLabelColour);
 }
