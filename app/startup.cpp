@@ -93,7 +93,11 @@ void run_module(int argc, char** argv) {
 
   if (is_first_set_letter(loop.start)) {
     clear_resume_position();
-  } else if (!loop.to_menu) {
+  } else if (loop.to_menu) {
+    // No page has been shown yet: leaving straight from the menu page must not
+    // save a position on page A, so that the report opens on the menu page again.
+    st.current_page = 0;
+  } else {
     loop.start = st.resume_page;
     st.resume_flag = true;
   }

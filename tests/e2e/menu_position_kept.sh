@@ -1,0 +1,31 @@
+# A report left on a page after J opens on the menu page. Leaving it straight
+# from there (to the print program and back, or with F3) keeps that: the
+# report opens on the menu page again, not on page A.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-menu-position-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+mkdir -p "$ws/DATA"
+
+# An empty report whose saved position is R, sub-screen 0, field 0.
+e2e_write_report "$ws/DATA/SMITH.LND" R '\0'
+
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+e2e_wait_for "Please Make a Selection < >"
+e2e_keys M-p
+e2e_wait_for "Press Enter to continue"
+e2e_keys Enter
+# The return command starts the module on the same report.
+e2e_wait_for "Please Make a Selection < >"
+e2e_screen | grep -q 'SUBJECT' && e2e_fail "opened on page A after the print program"
+e2e_keys F3
+e2e_wait_for "Report name (Enter to quit):"
+e2e_keys SMITH.LND Enter
+e2e_wait_for "Please Make a Selection < >"
+e2e_keys F3
+e2e_wait_for "Report name (Enter to quit):"
+e2e_quit_selector
+echo "ok"
