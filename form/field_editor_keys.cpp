@@ -12,6 +12,7 @@
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
 #include "form/page_draw.h"
+#include "form/report_commands.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 
@@ -60,12 +61,7 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
 
 // F2: the report (from the defaults pair or the data pair) and then the addendum.
 void save_now() {
-  if (addendum::path_buffer() != nullptr && app::build_report_path()) {
-    char path[addendum::kPathBufferSize];
-    std::memcpy(path, addendum::path_buffer(), sizeof path);
-    path[sizeof path - 1] = '\0';
-    save_report(path);
-  }
+  if (addendum::path_buffer() != nullptr) save_report_now();
   addendum::save_addendum();
   put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
 }

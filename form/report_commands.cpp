@@ -97,7 +97,10 @@ void save_report_now() {
   char path[addendum::kPathBufferSize];
   std::memcpy(path, addendum::path_buffer(), sizeof path);
   path[sizeof path - 1] = '\0';
-  app::services::save_report(path);
+  // A failed write asks "Error writing ...  A=Abort/R=Retry" on row 23, which
+  // gets back what the page or menu had drawn there once it is answered.
+  console::SavedWindow prompt_row(23, 0, 23, 79);
+  app::save_report_with_retry(path);
 }
 
 int end_of_page_prompt(KeyCode& key) {

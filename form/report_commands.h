@@ -43,8 +43,8 @@ class PromptBox {
   console::SavedWindow saved_;
 };
 
-// Saves the report (path from the defaults or the data pair) without the
-// retry prompt; the report saver reports its own failures.
+// Saves the report (path from the defaults or the data pair); a failed write
+// asks "Error writing ...  A=Abort/R=Retry" until it is saved or abandoned.
 void save_report_now();
 
 }  // namespace form
