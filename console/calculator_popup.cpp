@@ -100,6 +100,9 @@ bool calculator_popup(int& text_pos) {
     addendum::INIT_TEXT("");
     for (;;) {
       total = total_of(work);
+      // Over fresh underscores: an empty total (a zero text that is empty)
+      // must not leave the previous total standing.
+      put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
       put_text(kTotalRow, kTotalCol, total.c_str(), kTotalColour);
       if (last == key::kEsc || last == key::kF3) break;
       addendum::edit_text(addendum::text_state().cur.pos, true);

@@ -100,6 +100,17 @@ TEST_F(CalculatorPopupTest, ReturnShowsTheTotalWithTheExpressionsDecimals) {
   EXPECT_EQ(total_at_key(0), "         0");
 }
 
+TEST_F(CalculatorPopupTest, AnEmptyTotalShowsTheUnderscoresAgainNotTheTotalBefore) {
+  set_host_text(app::hb::kZeroTexts, "");  // the value 0 shows as the empty text
+  int pos = 0;
+  watched.add_text("1.25+2.5\r");
+  watched.add(key::ctrl('y'));
+  run("", pos, "10/0\r", {key::kEsc});  // division by zero totals 0
+  EXPECT_EQ(total_at_key(0), "__________");
+  EXPECT_EQ(total_at_key(9), "      3.75");  // the key after the first RETURN
+  EXPECT_EQ(total_at_key(watched.screens.size() - 1), "__________");
+}
+
 TEST_F(CalculatorPopupTest, EscGivesBackTheFieldAndTheScreen) {
   platform::screen_memory().ch(12, 40) = 'Q';
   const auto before = platform::screen_memory().cells;
