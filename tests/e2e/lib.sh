@@ -25,6 +25,19 @@ e2e_wait_for() {
   return 1
 }
 
+# Waits until row 0 begins with the field code $1 (the code shown while a field
+# is edited or a page is confirmed); fails after $2 seconds.  A screen drawn
+# after a key may still show the previous page's prompt, so wait for the code.
+e2e_wait_for_code() {
+  local code="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if e2e_screen | head -n 1 | grep -q -- "^$code\( \|$\)"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_screen >&2
+  e2e_fail "the field code is not $code"
+}
+
 # Waits for the program started by e2e_start to end; prints its exit code.
 e2e_wait_exit() {
   local limit="${1:-10}" i

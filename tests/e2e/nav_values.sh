@@ -8,14 +8,7 @@ E2E_SOCKET="e2e-nav-values-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-code_is() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    if e2e_screen | head -n 1 | grep -q "^$1 "; then return 0; fi
-    sleep 0.1
-  done
-  e2e_fail "the field code is not $1"
-}
+code_is() { e2e_wait_for_code "$1"; }
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"

@@ -40,8 +40,8 @@ e2e_keys a
 e2e_wait_for "**** SUBJECT ****"
 for n in 1 2 3; do
   e2e_keys PageDown
+  e2e_wait_for_code "B-$n-1"
   e2e_wait_for "Are these OK <Y/N>? Y"
-  e2e_screen | head -n 1 | grep -q "^B-$n-1" || e2e_fail "no field code B-$n-1"
   e2e_screen | grep -qF "**** NEIGHBORHOOD ****" || e2e_fail "B-$n-1 is not the neighbourhood page"
 done
 e2e_keys F1
@@ -52,8 +52,8 @@ e2e_keys r
 e2e_wait_for "**** ADDITIONAL COMMENTS ****"
 for n in 2 3 4 5 6; do
   e2e_keys PageDown
+  e2e_wait_for_code "R-$n-1"
   e2e_wait_for "Are these OK <Y/N>? Y"
-  e2e_screen | head -n 1 | grep -q "^R-$n-1" || e2e_fail "no field code R-$n-1"
 done
 e2e_keys PageDown
 e2e_wait_for "Please Make a Selection < >"
