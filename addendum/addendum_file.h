@@ -25,6 +25,10 @@ extern const form::UpgradeRow addendum_upgrade_table[];
 bool addendum_file_name(const char* report_name, char* out, std::size_t out_size);
 // The name the save writes first, beside the addendum file ("SMITH.$A$").
 bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size);
+// Where the report's addendum is saved, and (when temp is not null) the path
+// the save writes first: the defaults pair for the defaults report, else the
+// addendum pair.  Both kPathBufferSize bytes; false when a path does not fit.
+bool addendum_save_paths(const char* report_name, char* path, char* temp);
 
 // mode kLoadReport: the current report's addendum (section must be -1,
 // path null); when the file is missing every section gets the default text.

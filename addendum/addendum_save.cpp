@@ -45,19 +45,23 @@ bool replace_file(const char* temp, const char* path) {
 
 }  // namespace
 
-int save_addendum() {
-  PathBufferKeeper keep;
-  const char* report = app::state().report_name;
-  bool defaults = app::is_defaults_report(report);
+bool addendum_save_paths(const char* report_name, char* path, char* temp) {
+  bool defaults = app::is_defaults_report(report_name);
   std::size_t drive = defaults ? app::hb::kDefaultsDrive : app::hb::kAddendumDrive;
   std::size_t dir = defaults ? app::hb::kDefaultsDir : app::hb::kAddendumDir;
-  char name[kPathBufferSize], temp_name[kPathBufferSize];
-  char path[kPathBufferSize], temp[kPathBufferSize];
-  if (!addendum_file_name(report, name, sizeof name) ||
-      !addendum_temp_name(report, temp_name, sizeof temp_name) ||
-      !path_in_pair(drive, dir, name, path) || !path_in_pair(drive, dir, temp_name, temp)) {
-    return 1;
+  char name[kPathBufferSize];
+  if (!addendum_file_name(report_name, name, sizeof name) ||
+      !path_in_pair(drive, dir, name, path)) {
+    return false;
   }
+  if (temp == nullptr) return true;
+  return addendum_temp_name(report_name, name, sizeof name) && path_in_pair(drive, dir, name, temp);
+}
+
+int save_addendum() {
+  PathBufferKeeper keep;
+  char path[kPathBufferSize], temp[kPathBufferSize];
+  if (!addendum_save_paths(app::state().report_name, path, temp)) return 1;
 
   const AddendumSaveFaults& faults = addendum_file_state().faults;
   int handle = faults.fail_create ? -1 : platform::dos_create(temp);

@@ -9,6 +9,7 @@
 #include "app/module_services.h"
 #include "app/module_state.h"
 #include "app/program_exit.h"
+#include "app/report_lock.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -27,6 +28,7 @@ void exit_with_message(int code, const char* text) {
     while (console::get_key() != key::kReturn) {
     }
   }
+  unlock_report_files();
   services::free_line_pool();
   addendum::free_work_buffers();
   console::remove_hooks();

@@ -22,7 +22,7 @@ std::uint8_t* map_segment_file(const char* path) {
 
 void load_custom_page() { form::load_custom_page(); }
 int load_report(const char* path) { return form::load_report(path); }
-int save_report(const char* path) { return form::save_report(path); }
+int save_report(const char* path, const char* backup) { return form::save_report(path, backup); }
 
 void load_addendum() { addendum::load_addendum(addendum::kLoadReport, -1, nullptr); }
 void save_addendum() { addendum::save_addendum(); }

@@ -13,8 +13,10 @@ std::uint8_t* map_segment_file(const char* path);
 
 void load_custom_page();
 int load_report(const char* path);  // 0 new report, 1 report read
-int save_report(const char* path);  // 0 written (or abandoned by the appraiser), else failed
-void load_addendum();               // the report's own addendum, all sections
+// 0 written (or abandoned by the appraiser), else failed; with a backup name
+// the old report is kept under it before the new one takes its place.
+int save_report(const char* path, const char* backup = nullptr);
+void load_addendum();  // the report's own addendum, all sections
 void save_addendum();
 void init_line_pool();
 void free_line_pool();

@@ -47,9 +47,10 @@ std::string review_name(const std::string& report_path) {
   return report_path.substr(0, name_dot(report_path)) + ".$R$";
 }
 
-bool save_report_with_retry(const char* path) {
+bool save_report_with_retry(const char* path, const char* backup) {
   const std::string kept(path);  // the saver may use the path buffer
-  while (services::save_report(kept.c_str()) != 0) {
+  const std::string backup_kept(backup != nullptr ? backup : "");
+  while (services::save_report(kept.c_str(), backup_kept.c_str()) != 0) {
     char message[addendum::kPathBufferSize + 48];
     std::snprintf(message, sizeof message, "Error writing %s:  A=Abort/R=Retry \b", kept.c_str());
     console::put_text(23, 4, message, 9);
@@ -67,14 +68,10 @@ void save_open_report(bool with_backup) {
   services::save_addendum();
   if (!build_report_path()) return;  // a name too long for a path was refused at start-up
   const std::string path(addendum::path_buffer());
-  if (with_backup && host().byte(hb::kKeepBackup) != 0 && platform::dos_exists(path.c_str())) {
-    std::string backup = backup_name(path, host().form_ext());
-    if (!backup.empty()) {
-      platform::dos_delete(backup.c_str());
-      platform::dos_rename(path.c_str(), backup.c_str());
-    }
-  }
-  save_report_with_retry(path.c_str());
+  std::string backup;
+  if (with_backup && host().byte(hb::kKeepBackup) != 0)
+    backup = backup_name(path, host().form_ext());
+  save_report_with_retry(path.c_str(), backup.c_str());
 }
 
 void delete_review_file() {

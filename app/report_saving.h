@@ -28,12 +28,15 @@ std::string backup_name(const std::string& report_path, const char* form_ext);
 std::string review_name(const std::string& report_path);
 
 // Writes the report with the "Error writing" retry prompt until it is saved
-// or the appraiser answers 'A'.  True when it was saved.
-bool save_report_with_retry(const char* path);
+// or the appraiser answers 'A'.  True when it was saved.  With a backup name
+// the old report is kept under it (see form::save_report).
+bool save_report_with_retry(const char* path, const char* backup = nullptr);
 
 // Saves the addendum and then the report as the way out does: the report
-// path is built again, and with_backup gives the previous file the backup
-// name first when keep_backup is set.
+// path is built again, and with_backup keeps the previous file under the
+// backup name when keep_backup is set (the new file is complete on disk
+// before the old one is touched, and the old one is never removed before
+// the new one takes its name).
 void save_open_report(bool with_backup);
 
 // Deletes the report's review file (beside the report in data_dir, also for

@@ -12,12 +12,15 @@
 #include "addendum/work_buffers.h"
 #include "app/diagnostics.h"
 #include "app/exit.h"
+#include "app/hand_off.h"
 #include "app/host_block.h"
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "app/main_loop.h"
 #include "app/module_services.h"
 #include "app/module_state.h"
+#include "app/report_lock.h"
+#include "app/report_recovery.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "platform/screen_memory.h"
@@ -80,7 +83,13 @@ void run_module(int argc, char** argv) {
   if (!build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");
   st.current_field = -1;
   const std::string path(addendum::path_buffer());
-  int loaded = services::load_report(path.c_str());
+  if (!lock_report_files(path.c_str())) {
+    // Another copy has the report open: back to the file selector, the
+    // report and its files untouched.
+    write_hand_off(key::kEsc);
+    exit_with_message(kExitOk, kReportInUseMessage);
+  }
+  int loaded = open_report(path.c_str());
   bool create = argc > 2 && strcasecmp(argv[2], "create") == 0;
   if (loaded == 0 || create) {
     loop.start = 'A';

@@ -104,8 +104,11 @@ void apply_custom_definition(const CustomDefinition& def, FieldEntry& entry, cha
 }
 
 void load_custom_page() {
-  const char* name =
-      platform::dos_exists(kCustomPageFile) ? kCustomPageFile : kCustomPageFallbackFile;
+  // Only a file of the first name counts: a directory so named does not
+  // hide the second.
+  const int attributes = platform::dos_get_attributes(kCustomPageFile);
+  const bool first = attributes >= 0 && (attributes & platform::kAttrDirectory) == 0;
+  const char* name = first ? kCustomPageFile : kCustomPageFallbackFile;
   int handle = platform::dos_open(name, platform::kOpenRead);
   if (handle < 0) return;
   char buffer[512];

@@ -1,7 +1,8 @@
 // The report file: a 128-byte header, the byte 0x1A and the 623 values as
 // zero-terminated texts in value-table order.  Loading (with the upgrade of
-// version 3 and 4 files), saving beside the old file and renaming over it,
-// the check byte, and the header state that lives for the whole run.
+// version 3 and 4 files), saving beside the old file and renaming over it
+// (with the backup made from the old file first), the check byte, and the
+// header state that lives for the whole run.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@ constexpr int kReportVersion = 5;
 constexpr std::uint8_t kReportMarker = 0x1A;
 constexpr char kReportFormCode[] = "LFR:";
 constexpr std::size_t kEmptyReportSize = kReportHeaderSize + 1 + kFieldCount;
+constexpr std::size_t kReportPathSize = 128;  // room for a report's DOS path and its zero
 
 // Header offsets.
 namespace rh {
@@ -56,6 +58,7 @@ struct SaveFaults {
   bool fail_create = false;
   bool fail_commit = false;
   bool fail_rename = false;
+  bool fail_backup = false;
   long long free_space = -2;  // -1 or more: what the disk-space check sees instead of the drive's
 };
 
@@ -76,6 +79,12 @@ struct ReportFileState {
   std::uint16_t last_documents[kLastDocumentCount] = {};
   std::uint8_t running_sum = 0;  // valid right after a read or a write
   ReadFailure read_failure = ReadFailure::none;
+  // A file that was found under the report's name but could not be read as a
+  // report: the next save keeps it under this name before replacing it, and
+  // fails rather than destroy it when that cannot be done (also when the
+  // name is empty).
+  bool keep_unreadable = false;
+  char unreadable_kept_as[kReportPathSize] = {};
   SaveFaults faults;
 
   void reset() { *this = ReportFileState{}; }
@@ -100,8 +109,12 @@ int load_report(const char* path);
 // 0 read, 1 absent or unusable.  Leaves the header in the loaded-header buffer.
 int read_report_file(const char* path);
 // 0 written (or abandoned at the disk-full prompt), 1 writing failed; a failed
-// save leaves the old report as it was.
-int save_report(const char* path);
+// save leaves the old report as it was.  The new file is complete on disk
+// before the old one goes: with `backup` (not null, not empty) the old report
+// is first kept under that name, then the new file takes the report's name
+// in one step.  The disk-space check looks at the disk of the report's
+// directory.
+int save_report(const char* path, const char* backup = nullptr);
 
 // The name the new file is written under before it replaces the report:
 // the same directory and name with the last letter of the extension '~'

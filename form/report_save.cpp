@@ -1,6 +1,8 @@
 // Saving the report: the disk-space check with its "Disk Full!" prompt, and
 // writing the new file beside the old one under a temporary name, flushed to
-// disk and renamed over the report only when every write succeeded.
+// disk; then the backup is made from the old file (which stays in place) and
+// the new one is renamed over the report, so that a complete report exists
+// under its name at every moment.
 #include <cstring>
 
 #include "app/module_state.h"
@@ -13,8 +15,6 @@
 namespace form {
 
 namespace {
-
-constexpr std::size_t kTempPathSize = 128;
 
 ReportHeader header_to_write() {
   const ReportFileState& st = report_file_state();
@@ -62,6 +62,25 @@ bool write_report_bytes(int handle) {
   return !st.faults.fail_commit && platform::dos_commit(handle) == 0;
 }
 
+// Keeps the old report under the backup name before the new file replaces
+// it.  A file that could not be read as a report must be kept: the save
+// fails when it cannot be.  The backup asked for otherwise is made when it
+// can be, as before.
+bool keep_old_report(const char* path, const char* backup) {
+  ReportFileState& st = report_file_state();
+  const int attributes = platform::dos_get_attributes(path);
+  const bool old_file = attributes >= 0 && (attributes & platform::kAttrDirectory) == 0;
+  if (st.keep_unreadable) {
+    if (!old_file) return true;  // gone meanwhile: nothing left to keep
+    if (st.unreadable_kept_as[0] == '\0' || st.faults.fail_backup) return false;
+    return platform::dos_keep_copy(path, st.unreadable_kept_as) == 0;
+  }
+  if (old_file && backup != nullptr && backup[0] != '\0' && !st.faults.fail_backup) {
+    platform::dos_keep_copy(path, backup);
+  }
+  return true;
+}
+
 // Puts the finished temporary file in the report's place in one step, so
 // the report is never missing.
 bool replace_report(const char* temp, const char* path) {
@@ -69,8 +88,8 @@ bool replace_report(const char* temp, const char* path) {
   return platform::dos_replace(temp, path) == 0;
 }
 
-int write_report(const char* path) {
-  char temp[kTempPathSize];
+int write_report(const char* path, const char* backup) {
+  char temp[kReportPathSize];
   if (!temporary_report_path(path, temp, sizeof temp)) return 1;
   // A read-only report is not replaced, as creating over it would be refused.
   int attributes = platform::dos_get_attributes(path);
@@ -81,17 +100,23 @@ int write_report(const char* path) {
   if (handle < 0) return 1;
   bool ok = write_report_bytes(handle);
   if (platform::dos_close(handle) != 0) ok = false;
+  if (ok) ok = keep_old_report(path, backup);
   if (ok) ok = replace_report(temp, path);
   if (!ok) {
     platform::dos_delete(temp);
     return 1;
   }
+  ReportFileState& st = report_file_state();
+  st.keep_unreadable = false;
+  st.unreadable_kept_as[0] = '\0';
   return 0;
 }
 
+// The report's directory may be a disk of its own (mounted inside the
+// drive), so the free space is that of the directory, not of the drive.
 bool enough_space(const char* path) {
   long long free = report_file_state().faults.free_space;
-  if (free < -1) free = console::disk_free(static_cast<unsigned char>(path[0]));
+  if (free < -1) free = platform::dos_disk_free_at(path);
   // An unknown amount (negative) counts as plenty.
   return free < 0 || static_cast<unsigned long long>(free) >= value_bytes_needed();
 }
@@ -116,11 +141,11 @@ bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
   return true;
 }
 
-int save_report(const char* path) {
+int save_report(const char* path, const char* backup) {
   console::put_text(24, 0, "                      ", 11);
   console::put_text(24, 1, "Saving...", 5);
   for (;;) {
-    if (enough_space(path)) return write_report(path);
+    if (enough_space(path)) return write_report(path, backup);
     console::put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
     console::set_cursor(24, 27);
     console::beep();

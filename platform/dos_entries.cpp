@@ -1,7 +1,9 @@
-// Directory entries: existence, attributes, delete and rename.  Read-only is
+// Directory entries: existence, attributes, delete, rename, replace and kept
+// copies.  Read-only is
 // the host file's write bit; hidden, system and archive live in the extended
 // attribute "user.dosattr" (one byte), or, where the file system has no
 // extended attributes, in a sidecar file ".NAME.dosattr" beside the file.
+#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -75,6 +77,13 @@ void drop_stored_attributes(const std::string& host_path) {
   unlink(sidecar_path(host_path).c_str());
 }
 
+void sync_directory(const std::string& host_dir) {
+  int fd = open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace dos_detail
 
 using namespace dos_detail;
@@ -97,6 +106,39 @@ int resolve_move(const char* from, const char* to, Resolved* a, Resolved* b) {
   if (!resolve(to, b)) return -1;
   if (a->drive != b->drive) return fail(kDosErrNotSameDevice);
   return 0;
+}
+
+// Copies a host file to a new one (which must not exist), flushed to disk,
+// with the same permission bits.
+bool copy_host_file(const std::string& from, const std::string& to, mode_t mode) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (in < 0) return false;
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  char buffer[8192];
+  for (;;) {
+    ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      done += w > 0 ? w : 0;
+    }
+    if (!ok) break;
+  }
+  ok = ok && fchmod(out, mode & 07777) == 0 && fsync(out) == 0;
+  close(in);
+  if (close(out) != 0) ok = false;
+  return ok;
 }
 
 }  // namespace
@@ -163,8 +205,41 @@ int dos_replace(const char* from, const char* to) {
   }
   if (a.host == b.host) return 0;
   if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);
+  sync_directory(b.parent);
   drop_stored_attributes(b.host);
   move_stored_attributes(a.host, b.host);
+  return 0;
+}
+
+int dos_keep_copy(const char* from, const char* to) {
+  Resolved a, b;
+  if (resolve_move(from, to, &a, &b) != 0) return -1;
+  if (!S_ISREG(a.st.st_mode) || b.components.empty()) return fail(kDosErrAccessDenied);
+  if (b.exists && (!S_ISREG(b.st.st_mode) || (b.st.st_mode & S_IWUSR) == 0)) {
+    return fail(kDosErrAccessDenied);
+  }
+  if (b.exists && held_with_deny(b.host)) return fail(kDosErrAccessDenied);
+  if (a.host == b.host) return 0;
+  // The copy is made complete under a name no DOS program sees, then put in
+  // place by one rename, so `to` is never missing or half written.
+  const std::string staging = b.parent + "/." + upper(b.name) + ".new";
+  unlink(staging.c_str());
+  if (link(a.host.c_str(), staging.c_str()) != 0 &&
+      !copy_host_file(a.host, staging, a.st.st_mode)) {
+    const int e = errno;
+    unlink(staging.c_str());
+    return fail(error_from_errno(e));
+  }
+  if (std::rename(staging.c_str(), b.host.c_str()) != 0) {
+    unlink(staging.c_str());
+    return fail(kDosErrAccessDenied);
+  }
+  sync_directory(b.parent);
+  // A linked copy shares the file's extended attribute; a sidecar or a
+  // written copy gets the bits of its own.
+  const int bits = stored_attributes(a.host);
+  drop_stored_attributes(b.host);
+  if (bits != 0) store_attributes(b.host, bits);
   return 0;
 }
 

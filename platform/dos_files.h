@@ -78,6 +78,12 @@ int dos_rename(const char* from, const char* to);  // refuses an existing target
 // (a finished temporary file over the old one).  Refused when the target is
 // read-only, a directory or held open with a deny mode, or on another drive.
 int dos_replace(const char* from, const char* to);
+// Gives `to` the contents of `from` in one step, leaving `from` as it is: a
+// hard link where the file system allows one, else a copy written and
+// flushed under a hidden name beside `to` first.  An existing `to` is
+// replaced.  Refused when `from` is not a file, or `to` is a directory,
+// read-only, held open with a deny mode or on another drive.
+int dos_keep_copy(const char* from, const char* to);
 bool dos_exists(const char* path);
 int dos_get_attributes(const char* path);  // -1 if absent
 int dos_set_attributes(const char* path, int attributes);
@@ -86,6 +92,15 @@ int dos_set_attributes(const char* path, int attributes);
 // unmatched regions give kDosErrLockViolation.
 int dos_lock(int handle, long offset, long length);
 int dos_unlock(int handle, long offset, long length);
+
+// An advisory lock on a file name, held until dos_unlock_name, dos_reset or
+// the end of the process (a process that dies loses it), and kept while the
+// file of that name is replaced: it lives on a hidden lock file beside the
+// name (".SMITH.LND.lock", which is no DOS name).  Gives a lock number, or
+// -1: kDosErrSharingViolation when another holder, here or in another
+// process, has the name; another error when no lock file can be made.
+int dos_lock_name(const char* path);
+int dos_unlock_name(int lock);  // removes the lock file; 0, or -1 for an unknown lock
 
 struct DosFindData {
   char name[13] = {};  // the 8.3 name, in upper case
@@ -116,6 +131,9 @@ std::string dos_current_dir(char letter);
 int dos_change_dir(const char* path);
 int dos_make_dir(const char* path);
 long long dos_disk_free(char letter);  // bytes, -1 for a bad letter or an unmapped drive
+// Bytes free on the file system that holds the directory of `path` (which
+// may be mounted apart from its drive's root); -1 when it cannot be told.
+long long dos_disk_free_at(const char* path);
 bool dos_is_remote(char letter);
 
 }  // namespace platform

@@ -76,23 +76,6 @@ bool acquire_markers(int fd, bool readable, bool writable, int access, int shari
   return ok;
 }
 
-int error_from_errno(int e) {
-  switch (e) {
-    case ENOENT:
-      return kDosErrFileNotFound;
-    case ENOTDIR:
-      return kDosErrPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kDosErrTooManyFiles;
-    case ENOSPC:
-    case EDQUOT:
-      return kDosErrDiskFull;
-    default:
-      return kDosErrAccessDenied;
-  }
-}
-
 OpenFile* file(int handle) {
   if (handle < kFirstHandle || handle >= kFirstHandle + kHandleSlots) return nullptr;
   OpenFile& f = state().files[handle - kFirstHandle];
@@ -132,6 +115,23 @@ int install(int slot, int fd, int mode, bool writable, bool markers) {
 }
 
 }  // namespace
+
+int error_from_errno(int e) {
+  switch (e) {
+    case ENOENT:
+      return kDosErrFileNotFound;
+    case ENOTDIR:
+      return kDosErrPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kDosErrTooManyFiles;
+    case ENOSPC:
+    case EDQUOT:
+      return kDosErrDiskFull;
+    default:
+      return kDosErrAccessDenied;
+  }
+}
 
 bool held_with_deny(const std::string& host_path) {
   int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

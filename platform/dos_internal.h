@@ -32,10 +32,18 @@ struct OpenFile {
   std::vector<std::pair<long, long>> locks;  // regions locked through this handle
 };
 
+constexpr int kNameLockSlots = 8;  // names locked at once
+
+struct NameLock {
+  int fd = -1;       // the open lock file, -1 for a free slot
+  std::string path;  // host path of the lock file
+};
+
 struct DosState {
   std::array<Drive, kDriveCount> drives{};
   char current_drive = 'C';
   std::array<OpenFile, kHandleSlots> files{};
+  std::array<NameLock, kNameLockSlots> name_locks{};
   int last_error = 0;
   bool force_attribute_sidecar = false;  // tests: behave as on a file system without xattrs
 };
@@ -79,5 +87,14 @@ std::string sidecar_path(const std::string& host_path);
 // True when some handle, in this or another process, holds the file open
 // with a deny mode.
 bool held_with_deny(const std::string& host_path);
+
+// The DOS error for an errno of a failed host call.
+int error_from_errno(int e);
+
+// Flushes a directory, so that a rename or link in it survives a crash.
+void sync_directory(const std::string& host_dir);
+
+// Releases every name lock (dos_reset).
+void release_name_locks();
 
 }  // namespace platform::dos_detail

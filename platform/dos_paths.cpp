@@ -203,6 +203,7 @@ void dos_reset() {
   for (int h = kFirstHandle; h < kFirstHandle + kHandleSlots; ++h) {
     if (s.files[h - kFirstHandle].in_use) dos_close(h);
   }
+  release_name_locks();
   dos_unmap_all();
   s.last_error = 0;
   s.force_attribute_sidecar = false;
@@ -258,6 +259,14 @@ long long dos_disk_free(char letter) {
   if (!d.mapped) return -1;
   struct statvfs v;
   if (statvfs(d.host_dir.c_str(), &v) != 0) return -1;
+  return static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
+}
+
+long long dos_disk_free_at(const char* path) {
+  Resolved r;
+  if (path == nullptr || !resolve(path, &r)) return -1;
+  struct statvfs v;
+  if (statvfs(r.parent.c_str(), &v) != 0) return -1;
   return static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
 }
 

@@ -1,0 +1,47 @@
+// Locking the report and its addendum for the run.
+#include "app/report_lock.h"
+
+#include "addendum/addendum_file.h"
+#include "addendum/work_buffers.h"
+#include "app/module_state.h"
+#include "platform/dos_files.h"
+
+namespace app {
+namespace {
+
+// A lock number, or -1 for "not locked"; in_use is set when another
+// program holds the name.
+int lock_or_note(const char* path, bool* in_use) {
+  int lock = platform::dos_lock_name(path);
+  if (lock < 0 && platform::dos_last_error() == platform::kDosErrSharingViolation) *in_use = true;
+  return lock;
+}
+
+}  // namespace
+
+ReportLocks& report_locks() {
+  static ReportLocks locks;
+  return locks;
+}
+
+bool lock_report_files(const char* report_path) {
+  unlock_report_files();
+  ReportLocks& locks = report_locks();
+  bool in_use = false;
+  locks.report = lock_or_note(report_path, &in_use);
+  char addendum_path[addendum::kPathBufferSize];
+  if (!in_use && addendum::addendum_save_paths(state().report_name, addendum_path, nullptr)) {
+    locks.addendum = lock_or_note(addendum_path, &in_use);
+  }
+  if (in_use) unlock_report_files();
+  return !in_use;
+}
+
+void unlock_report_files() {
+  ReportLocks& locks = report_locks();
+  if (locks.report >= 0) platform::dos_unlock_name(locks.report);
+  if (locks.addendum >= 0) platform::dos_unlock_name(locks.addendum);
+  locks = ReportLocks{};
+}
+
+}  // namespace app

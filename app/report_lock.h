@@ -1,0 +1,27 @@
+// The run's hold on its report: advisory locks on the names of the report
+// and of its addendum from before the report is loaded to the end of the run,
+// so that a second copy of the module never opens a report in use.
+#pragma once
+
+namespace app {
+
+// What the second copy says before it goes back to the file selector.
+constexpr char kReportInUseMessage[] = "Report in use by another program";
+
+// Names held by this run (-1 none); unlock_report_files gives them up.
+struct ReportLocks {
+  int report = -1;
+  int addendum = -1;
+};
+ReportLocks& report_locks();
+
+// Locks the report at `report_path` and the current report's addendum.
+// False when another program holds either (nothing is then held).  A name
+// that cannot be locked for another reason (a directory without write
+// permission, a missing directory) is opened without a lock, as before.
+bool lock_report_files(const char* report_path);
+
+// Gives up both locks (the end of the run; a run that dies loses them too).
+void unlock_report_files();
+
+}  // namespace app

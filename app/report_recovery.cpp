@@ -1,0 +1,117 @@
+// The start-up offer of a saved copy, and the notice for a report file that
+// cannot be read.
+#include "app/report_recovery.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/host_block.h"
+#include "app/module_services.h"
+#include "app/report_saving.h"
+#include "console/keyboard.h"
+#include "form/report_file.h"
+#include "platform/dos_files.h"
+
+namespace app {
+namespace {
+
+// The question box: rows 10 to 13, columns 2 to 77 (and its shadow).
+constexpr int kBoxTop = 10, kBoxLeft = 2, kBoxBottom = 14, kBoxRight = 79;
+constexpr std::size_t kLineSize = 96;
+
+enum class OnDisk { missing, file, directory };
+
+OnDisk what_is_at(const char* path) {
+  const int attributes = platform::dos_get_attributes(path);
+  if (attributes < 0) return OnDisk::missing;
+  return (attributes & platform::kAttrDirectory) != 0 ? OnDisk::directory : OnDisk::file;
+}
+
+// The file name of a DOS path, after its last '\' or ':'.
+const char* name_of(const std::string& path) {
+  std::size_t cut = path.find_last_of("\\:");
+  return path.c_str() + (cut == std::string::npos ? 0 : cut + 1);
+}
+
+// Notes that the first save keeps the unreadable file under `backup` (an
+// empty name: the save is refused), and says so on the message row.
+void keep_unreadable(const char* path, const std::string& backup) {
+  form::ReportFileState& st = form::report_file_state();
+  st.keep_unreadable = true;
+  std::snprintf(st.unreadable_kept_as, sizeof st.unreadable_kept_as, "%s",
+                backup.size() < sizeof st.unreadable_kept_as ? backup.c_str() : "");
+  char line[kLineSize];
+  if (st.unreadable_kept_as[0] != '\0') {
+    std::snprintf(line, sizeof line, "%s cannot be read as a report; it is kept as %s",
+                  name_of(path), name_of(backup));
+  } else {
+    std::snprintf(line, sizeof line, "%s cannot be read as a report; it is not saved over",
+                  name_of(path));
+  }
+  console::show_message(line);
+}
+
+// Asks whether to open the copy; RETURN takes it.
+bool offer_copy(const char* path, OnDisk disk, const std::string& copy) {
+  char question[kLineSize];
+  std::snprintf(question, sizeof question, "%s %s; open the saved copy %s <Y/N>? Y", name_of(path),
+                disk == OnDisk::missing ? "is missing" : "cannot be read", name_of(copy));
+  return console::yes_no_prompt(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, question, true);
+}
+
+// Opens the copy an unfinished save left: it is put back under the report's
+// name first (the unreadable file kept as the backup), because the next save
+// writes its new file under the copy's name.
+int take_unfinished_save(const char* path, OnDisk disk, const std::string& temp,
+                         const std::string& backup) {
+  bool in_place = false;
+  if (disk == OnDisk::missing) {
+    in_place = platform::dos_rename(temp.c_str(), path) == 0;
+  } else if (!backup.empty() && platform::dos_keep_copy(path, backup.c_str()) == 0) {
+    in_place = platform::dos_replace(temp.c_str(), path) == 0;
+    if (in_place) {
+      char line[kLineSize];
+      std::snprintf(line, sizeof line, "%s could not be read as a report; it is kept as %s",
+                    name_of(path), name_of(backup));
+      console::show_message(line);
+    }
+  }
+  if (in_place) return services::load_report(path);
+  if (disk == OnDisk::file) keep_unreadable(path, backup);
+  return services::load_report(temp.c_str());
+}
+
+}  // namespace
+
+int open_report(const char* path) {
+  if (services::load_report(path) != 0) return 1;
+  const OnDisk disk = what_is_at(path);
+  if (disk == OnDisk::directory) {
+    char line[kLineSize];
+    std::snprintf(line, sizeof line, "%s is a directory, not a report: saving it will fail",
+                  name_of(path));
+    console::show_message(line);
+    return 0;
+  }
+  char temp[form::kReportPathSize];
+  const std::string unfinished = form::temporary_report_path(path, temp, sizeof temp) ? temp : "";
+  const std::string backup = backup_name(path, host().form_ext());
+  // The file an unfinished save left is newer than the backup: offered first.
+  for (const std::string* copy : {&unfinished, &backup}) {
+    if (copy->empty() || what_is_at(copy->c_str()) != OnDisk::file) continue;
+    if (form::read_report_file(copy->c_str()) != 0) continue;
+    if (!offer_copy(path, disk, *copy)) continue;
+    if (copy == &unfinished) return take_unfinished_save(path, disk, unfinished, backup);
+    // The backup stays as it is until the first save puts the unreadable
+    // file there; its values are then the report's.
+    if (disk == OnDisk::file) keep_unreadable(path, backup);
+    return services::load_report(copy->c_str());
+  }
+  // Nothing taken: the report is new, as its first load found.
+  services::load_report(path);
+  if (disk == OnDisk::file) keep_unreadable(path, backup);
+  return 0;
+}
+
+}  // namespace app
