@@ -16,9 +16,19 @@
 namespace app {
 namespace {
 
-// The question box: rows 10 to 13, columns 2 to 77 (and its shadow).
-constexpr int kBoxTop = 10, kBoxLeft = 2, kBoxBottom = 14, kBoxRight = 79;
+// The question box: rows 10 to 12, columns 2 to 77 (and its shadow).
+constexpr int kBoxTop = 10, kBoxLeft = 2, kBoxBottom = 13, kBoxRight = 79;
 constexpr std::size_t kLineSize = 96;
+
+// One line each on the message row, which waits for a key: the report's file
+// name, then the backup's.
+constexpr char kUnreadableKept[] = "%s cannot be read as a report; kept as %s - press a key";
+constexpr char kUnreadableNotSavedOver[] =
+    "%s cannot be read as a report and is not saved over - press a key";
+constexpr char kUnreadableMovedAside[] =
+    "%s could not be read as a report; kept as %s - press a key";
+constexpr char kDirectoryNamedLikeReport[] =
+    "%s is a directory, not a report: saving will fail - press a key";
 
 enum class OnDisk { missing, file, directory };
 
@@ -34,6 +44,12 @@ const char* name_of(const std::string& path) {
   return path.c_str() + (cut == std::string::npos ? 0 : cut + 1);
 }
 
+void notice(const char* format, const std::string& path, const std::string& backup) {
+  char line[kLineSize];
+  std::snprintf(line, sizeof line, format, name_of(path), name_of(backup));
+  console::show_message(line);
+}
+
 // Notes that the first save keeps the unreadable file under `backup` (an
 // empty name: the save is refused), and says so on the message row.
 void keep_unreadable(const char* path, const std::string& backup) {
@@ -41,15 +57,8 @@ void keep_unreadable(const char* path, const std::string& backup) {
   st.keep_unreadable = true;
   std::snprintf(st.unreadable_kept_as, sizeof st.unreadable_kept_as, "%s",
                 backup.size() < sizeof st.unreadable_kept_as ? backup.c_str() : "");
-  char line[kLineSize];
-  if (st.unreadable_kept_as[0] != '\0') {
-    std::snprintf(line, sizeof line, "%s cannot be read as a report; it is kept as %s",
-                  name_of(path), name_of(backup));
-  } else {
-    std::snprintf(line, sizeof line, "%s cannot be read as a report; it is not saved over",
-                  name_of(path));
-  }
-  console::show_message(line);
+  notice(st.unreadable_kept_as[0] != '\0' ? kUnreadableKept : kUnreadableNotSavedOver, path,
+         backup);
 }
 
 // Asks whether to open the copy; RETURN takes it.
@@ -70,12 +79,7 @@ int take_unfinished_save(const char* path, OnDisk disk, const std::string& temp,
     in_place = platform::dos_rename(temp.c_str(), path) == 0;
   } else if (!backup.empty() && platform::dos_keep_copy(path, backup.c_str()) == 0) {
     in_place = platform::dos_replace(temp.c_str(), path) == 0;
-    if (in_place) {
-      char line[kLineSize];
-      std::snprintf(line, sizeof line, "%s could not be read as a report; it is kept as %s",
-                    name_of(path), name_of(backup));
-      console::show_message(line);
-    }
+    if (in_place) notice(kUnreadableMovedAside, path, backup);
   }
   if (in_place) return services::load_report(path);
   if (disk == OnDisk::file) keep_unreadable(path, backup);
@@ -88,10 +92,7 @@ int open_report(const char* path) {
   if (services::load_report(path) != 0) return 1;
   const OnDisk disk = what_is_at(path);
   if (disk == OnDisk::directory) {
-    char line[kLineSize];
-    std::snprintf(line, sizeof line, "%s is a directory, not a report: saving it will fail",
-                  name_of(path));
-    console::show_message(line);
+    notice(kDirectoryNamedLikeReport, path, "");
     return 0;
   }
   char temp[form::kReportPathSize];

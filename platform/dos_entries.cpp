@@ -224,7 +224,7 @@ int dos_keep_copy(const char* from, const char* to) {
   // place by one rename, so `to` is never missing or half written.
   const std::string staging = b.parent + "/." + upper(b.name) + ".new";
   unlink(staging.c_str());
-  if (link(a.host.c_str(), staging.c_str()) != 0 &&
+  if ((state().force_copy_not_link || link(a.host.c_str(), staging.c_str()) != 0) &&
       !copy_host_file(a.host, staging, a.st.st_mode)) {
     const int e = errno;
     unlink(staging.c_str());

@@ -207,6 +207,7 @@ void dos_reset() {
   dos_unmap_all();
   s.last_error = 0;
   s.force_attribute_sidecar = false;
+  s.force_copy_not_link = false;
 }
 
 std::string dos_host_path(const std::string& dos_path) {

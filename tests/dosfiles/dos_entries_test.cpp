@@ -1,7 +1,11 @@
 // Existence, attributes (in extended attributes and in the sidecar store),
-// delete and rename.
+// delete, rename, replace and kept copies.
 #include <sys/stat.h>
 #include <sys/xattr.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/dos_files.h"
@@ -85,6 +89,71 @@ TEST_F(DosEntries, ReplacePutsAFileOverAnother) {
   EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
 }
 
+// A kept copy, by hard link or by a written copy: `from` stays as it was, `to` gets its
+// bytes in one step, and the refusals leave both alone.
+class DosKeepCopy : public DosDrives, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    DosDrives::SetUp();
+    dos_detail::state().force_copy_not_link = GetParam();
+  }
+};
+
+TEST_P(DosKeepCopy, CopiesWithoutTouchingTheOriginal) {
+  write_host(c() + "/smith.lnd", "report");
+  write_host(c() + "/SMITH.LNK", "an older backup");
+  ASSERT_EQ(dos_keep_copy("C:\\SMITH.LND", "C:\\SMITH.LNK"), 0);
+  EXPECT_EQ(read_host(c() + "/smith.lnd"), "report");
+  EXPECT_EQ(read_host(c() + "/SMITH.LNK"), "report");
+  struct stat a, b;
+  ASSERT_EQ(stat((c() + "/smith.lnd").c_str(), &a), 0);
+  ASSERT_EQ(stat((c() + "/SMITH.LNK").c_str(), &b), 0);
+  EXPECT_EQ(a.st_ino == b.st_ino, !GetParam());  // a link, or a file of its own
+  EXPECT_EQ(b.st_mode & 0777, a.st_mode & 0777);
+  ASSERT_EQ(dos_keep_copy("C:\\SMITH.LND", "C:\\NEW.LNK"), 0);  // no old copy
+  EXPECT_EQ(read_host(c() + "/NEW.LNK"), "report");
+  // Nothing is left under the name the copy was made under.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(c()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"NEW.LNK", "SMITH.LNK", "smith.lnd"}));
+
+  // A report replaced afterwards leaves the copy as it was.
+  write_host(c() + "/NEW.$$$", "newer");
+  ASSERT_EQ(dos_replace("C:\\NEW.$$$", "C:\\SMITH.LND"), 0);
+  EXPECT_EQ(read_host(c() + "/SMITH.LNK"), "report");
+}
+
+TEST_P(DosKeepCopy, RefusalsLeaveBothFilesAlone) {
+  write_host(c() + "/SMITH.LND", "report");
+  make_dir(c() + "/DIR.LNK");
+  EXPECT_EQ(dos_keep_copy("C:\\SMITH.LND", "C:\\DIR.LNK"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_directory(c() + "/DIR.LNK"));
+  EXPECT_EQ(dos_keep_copy("C:\\DIR.LNK", "C:\\COPY.LNK"), -1);  // a directory is not copied
+  EXPECT_FALSE(std::filesystem::exists(c() + "/COPY.LNK"));
+  EXPECT_EQ(dos_keep_copy("C:\\GONE.LND", "C:\\COPY.LNK"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
+  EXPECT_EQ(dos_keep_copy("C:\\SMITH.LND", "D:\\SMITH.LNK"), -1);
+  EXPECT_EQ(dos_last_error(), kDosErrNotSameDevice);
+
+  write_host(c() + "/RO.LNK", "kept");
+  ASSERT_EQ(dos_set_attributes("C:\\RO.LNK", kAttrReadOnly), 0);
+  EXPECT_EQ(dos_keep_copy("C:\\SMITH.LND", "C:\\RO.LNK"), -1);
+  EXPECT_EQ(read_host(c() + "/RO.LNK"), "kept");
+  write_host(c() + "/HELD.LNK", "held");
+  int h = dos_open("C:\\HELD.LNK", kOpenRead | kShareDenyWrite);
+  ASSERT_GE(h, 5);
+  EXPECT_EQ(dos_keep_copy("C:\\SMITH.LND", "C:\\HELD.LNK"), -1);
+  dos_close(h);
+  EXPECT_EQ(read_host(c() + "/HELD.LNK"), "held");
+  EXPECT_EQ(read_host(c() + "/SMITH.LND"), "report");
+}
+
+INSTANTIATE_TEST_SUITE_P(Way, DosKeepCopy, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Copy" : "Link"; });
+
 // Both ways of keeping hidden, system and archive bits.
 class DosAttributes : public DosDrives, public ::testing::WithParamInterface<bool> {
  protected:
@@ -127,6 +196,8 @@ TEST_P(DosAttributes, BitsSurviveAndTravelWithTheFile) {
   EXPECT_FALSE(std::filesystem::exists(c() + "/.G.TXT.dosattr"));
 
   ASSERT_EQ(dos_set_attributes("C:\\G.TXT", kAttrHidden), 0);
+  ASSERT_EQ(dos_keep_copy("C:\\G.TXT", "C:\\H.TXT"), 0);  // a kept copy keeps the bits
+  EXPECT_EQ(dos_get_attributes("C:\\H.TXT"), kAttrHidden);
   ASSERT_EQ(dos_delete("C:\\G.TXT"), 0);
   EXPECT_FALSE(std::filesystem::exists(c() + "/.G.TXT.dosattr"));
 }

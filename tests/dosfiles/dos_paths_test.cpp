@@ -1,6 +1,9 @@
 // Path resolution through the drive map, current drive and directories, and
 // the whole-drive services.
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/dos_files.h"
@@ -124,6 +127,19 @@ TEST_F(DosPaths, DiskFreeNeedsAMappedLetter) {
   EXPECT_EQ(dos_disk_free('E'), -1);
   EXPECT_EQ(dos_disk_free('1'), -1);
   EXPECT_EQ(dos_disk_free('\0'), -1);
+}
+
+TEST_F(DosPaths, DiskFreeAtAPathIsThatOfItsDirectory) {
+  make_dir(c() + "/DATA");
+  struct statvfs v;
+  ASSERT_EQ(statvfs((c() + "/DATA").c_str(), &v), 0);
+  const long long expected = static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
+  const long long free = dos_disk_free_at("C:\\DATA\\SMITH.LND");  // the file need not exist
+  EXPECT_GT(free, 0);
+  EXPECT_LT(std::llabs(free - expected), 64LL << 20);  // the disk may change a little meanwhile
+  EXPECT_EQ(dos_disk_free_at("C:\\NODIR\\SMITH.LND"), -1);
+  EXPECT_EQ(dos_disk_free_at("E:\\SMITH.LND"), -1);
+  EXPECT_EQ(dos_disk_free_at(nullptr), -1);
 }
 
 TEST_F(DosPaths, RemoteComesFromTheDriveMap) {

@@ -110,6 +110,13 @@ TEST_F(CustomPage, LandFrmComesBeforeCustomFrm) {
   EXPECT_EQ(label(0), "From land");
 }
 
+TEST_F(CustomPage, ADirectoryNamedLandFrmDoesNotHideCustomFrm) {
+  std::filesystem::create_directory(host("LAND.FRM"));
+  write_file("CUSTOM.FRM", "\"From custom\"\r\n");
+  form::load_custom_page();
+  EXPECT_EQ(label(0), "From custom");
+}
+
 TEST_F(CustomPage, LinesMapToEntriesInOrder) {
   write_file("LAND.FRM",
              "\"Lot Size\",12,NUMBER,2\r\n"

@@ -1,5 +1,6 @@
 // Saving reports: the file replaces the report only after every write
-// succeeded, the temporary name, the disk-full prompt and the "Saving..." line.
+// succeeded, the backup made from the old file, an unreadable file kept, the
+// temporary name, the disk-full prompt and the "Saving..." line.
 #include <cstring>
 
 #include "console/key_codes.h"
@@ -82,13 +83,107 @@ TEST_F(ReportSave, StaleTemporaryFileIsOverwritten) {
   EXPECT_EQ(read_file("SMITH.LND").size(), 752u);
 }
 
-TEST_F(ReportSave, BackupNameStillWorksBesideTheSave) {
-  // The way out renames the report to its 'K' name, then saves a new one.
+TEST_F(ReportSave, BackupIsMadeFromTheOldReportWhichStaysUntilTheNewOneReplacesIt) {
+  write_file("SMITH.LNK", "an older backup");
   const std::string before = old_report();
-  ASSERT_EQ(platform::dos_rename("C:\\SMITH.LND", "C:\\SMITH.LNK"), 0);
-  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);
+  const std::vector<std::string> values = current_values();
+  ASSERT_EQ(save_report("C:\\SMITH.LND", "C:\\SMITH.LNK"), 0);
   EXPECT_EQ(files(), (std::vector<std::string>{"SMITH.LND", "SMITH.LNK"}));
   EXPECT_EQ(read_file("SMITH.LNK"), before);
+  EXPECT_EQ(read_file("SMITH.LND"), report_bytes(5, values));
+  // A new report has no old file to keep: an older backup stays as it is.
+  ASSERT_EQ(save_report("C:\\BROWN.LND", "C:\\SMITH.LNK"), 0);
+  EXPECT_EQ(read_file("SMITH.LNK"), before);
+}
+
+TEST_F(ReportSave, AFailedSaveWithABackupLeavesACompleteReportUnderItsName) {
+  struct Case {
+    const char* name;
+    form::SaveFaults faults;
+    bool backup_made;  // the failure came after the backup
+  } cases[] = {
+      {"create refused", {.fail_create = true}, false},
+      {"disk full in the values", {.fail_write_at = 600}, false},
+      {"flush to disk fails", {.fail_commit = true}, false},
+      {"backup refused", {.fail_backup = true}, false},
+      {"rename fails", {.fail_rename = true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("SMITH.LNK", "an older backup");
+    const std::string before = old_report();
+    form::report_file_state().faults = c.faults;
+    const int result = save_report("C:\\SMITH.LND", "C:\\SMITH.LNK");
+    form::report_file_state().faults = {};
+    EXPECT_EQ(read_file("SMITH.LNK"), c.backup_made ? before : "an older backup");
+    EXPECT_EQ(files(), (std::vector<std::string>{"SMITH.LND", "SMITH.LNK"}));
+    if (c.faults.fail_backup) {
+      // A backup that cannot be made does not stop the save.
+      EXPECT_EQ(result, 0);
+      EXPECT_NE(read_file("SMITH.LND"), before);
+    } else {
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(read_file("SMITH.LND"), before);
+    }
+  }
+}
+
+// The report's file could not be read at start: the first save keeps it.
+class UnreadableReportSave : public ReportSave {
+ protected:
+  void keep_as(const char* name) {
+    form::ReportFileState& st = form::report_file_state();
+    st.keep_unreadable = true;
+    std::snprintf(st.unreadable_kept_as, sizeof st.unreadable_kept_as, "%s", name);
+  }
+};
+
+TEST_F(UnreadableReportSave, TheFirstSaveKeepsItWhateverTheBackupSetting) {
+  write_file("SMITH.LND", "another program's file");
+  write_file("SMITH.LNK", "an older backup");
+  keep_as("C:\\SMITH.LNK");
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);  // no backup asked for
+  EXPECT_EQ(read_file("SMITH.LNK"), "another program's file");
+  EXPECT_EQ(read_file("SMITH.LND").size(), 752u);
+  EXPECT_FALSE(form::report_file_state().keep_unreadable);
+  ASSERT_EQ(save_report("C:\\SMITH.LND"), 0);  // only the first
+  EXPECT_EQ(read_file("SMITH.LNK"), "another program's file");
+}
+
+TEST_F(UnreadableReportSave, ASaveThatCannotKeepItFailsAndLeavesIt) {
+  struct Case {
+    const char* name;
+    const char* kept_as;
+    form::SaveFaults faults;
+  } cases[] = {
+      {"backup refused", "C:\\SMITH.LNK", {.fail_backup = true}},
+      {"no backup name", "", {}},
+      {"backup name is a directory", "C:\\DIR.LNK", {}},
+  };
+  std::filesystem::create_directory(host("DIR.LNK"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("SMITH.LND", "another program's file");
+    keep_as(c.kept_as);
+    form::report_file_state().faults = c.faults;
+    EXPECT_EQ(save_report("C:\\SMITH.LND", "C:\\SMITH.LNK"), 1);
+    form::report_file_state().faults = {};
+    EXPECT_EQ(read_file("SMITH.LND"), "another program's file");
+    EXPECT_EQ(files(), (std::vector<std::string>{"DIR.LNK", "SMITH.LND"}));
+    EXPECT_TRUE(form::report_file_state().keep_unreadable);
+  }
+  // Gone meanwhile: nothing is left to keep, and the save goes ahead.
+  std::filesystem::remove(host("SMITH.LND"));
+  EXPECT_EQ(save_report("C:\\SMITH.LND"), 0);
+  EXPECT_FALSE(form::report_file_state().keep_unreadable);
+}
+
+TEST_F(ReportSave, ADirectoryUnderTheReportsNameIsNeverMoved) {
+  std::filesystem::create_directory(host("SMITH.LND"));
+  write_file("SMITH.LND/INSIDE", "kept");
+  EXPECT_EQ(save_report("C:\\SMITH.LND", "C:\\SMITH.LNK"), 1);
+  EXPECT_EQ(files(), std::vector<std::string>{"SMITH.LND"});
+  EXPECT_EQ(read_file("SMITH.LND/INSIDE"), "kept");
 }
 
 TEST_F(ReportSave, TemporaryNameBesideTheReport) {
