@@ -133,7 +133,8 @@ TEST_F(DosPaths, DiskFreeAtAPathIsThatOfItsDirectory) {
   make_dir(c() + "/DATA");
   struct statvfs v;
   ASSERT_EQ(statvfs((c() + "/DATA").c_str(), &v), 0);
-  const long long expected = static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
+  const long long expected =
+      static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
   const long long free = dos_disk_free_at("C:\\DATA\\SMITH.LND");  // the file need not exist
   EXPECT_GT(free, 0);
   EXPECT_LT(std::llabs(free - expected), 64LL << 20);  // the disk may change a little meanwhile
