@@ -1,0 +1,52 @@
+# Two menuhost runs on one report: the second finds the report in use, says so and goes
+# back to the file selector without touching the file; once the first copy is killed
+# (SIGKILL, so it never gives its lock up itself) the second opens the report.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-save-two-copies-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+second="$E2E_DIR/second"
+# The second run has a workspace (and host segment) of its own on the same drive C:.
+mkdir -p "$second"
+echo "drive.C = $ws" >"$second/menuhost.ini"
+
+second_screen() { e2e_tmux capture-pane -p -t second; }
+second_wait_for() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if second_screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  second_screen >&2
+  e2e_fail "the second run never showed: $1"
+}
+
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+e2e_wait_for_code A-1-1
+e2e_keys "First copy" F2
+for ((i = 0; i < 100; i++)); do [ -s "$ws/DATA/SMITH.LND" ] && break; sleep 0.1; done
+cp "$ws/DATA/SMITH.LND" "$E2E_DIR/saved"
+
+e2e_tmux new-session -d -s second -x 80 -y 25 \
+  "env TERM=xterm-256color '$build/menuhost' --workspace '$second' SMITH.LND; sleep 30"
+second_wait_for "Report in use by another program"
+second_wait_for "Report name (Enter to quit):"
+cmp -s "$ws/DATA/SMITH.LND" "$E2E_DIR/saved" || e2e_fail "the second run changed the report"
+[ ! -e "$ws/DATA/SMITH.LNK" ] || e2e_fail "the second run made a backup"
+e2e_wait_for "File Number: First copy"  # the first copy goes on as it was
+
+pane="$(e2e_tmux display-message -p -t main '#{pane_pid}')"
+module="$(pgrep -P "$(pgrep -P "$pane" -x menuhost)" -x landform)"
+kill -KILL "$module"
+while kill -0 "$module" 2>/dev/null; do sleep 0.05; done
+e2e_tmux send-keys -t second SMITH.LND Enter
+second_wait_for "File Number: First copy"
+e2e_tmux send-keys -t second F3
+second_wait_for "Are you sure <Y/N>? Y"
+e2e_tmux send-keys -t second Enter
+second_wait_for "Loading File Selector..."
+[ -s "$ws/DATA/SMITH.LNK" ] || e2e_fail "the second run's save made no backup"
+echo "ok"
