@@ -108,6 +108,19 @@ int resolve_move(const char* from, const char* to, Resolved* a, Resolved* b) {
   return 0;
 }
 
+// Resolves a file put over `to` (replace, kept copy): `from` must be a file,
+// and an existing `to` a file that may be written and is not held with a
+// deny mode.  0, or -1 with the DOS error set.
+int resolve_file_over(const char* from, const char* to, Resolved* a, Resolved* b) {
+  if (resolve_move(from, to, a, b) != 0) return -1;
+  if (!S_ISREG(a->st.st_mode) || b->components.empty()) return fail(kDosErrAccessDenied);
+  if (b->exists && (!S_ISREG(b->st.st_mode) || (b->st.st_mode & S_IWUSR) == 0)) {
+    return fail(kDosErrAccessDenied);
+  }
+  if (b->exists && held_with_deny(b->host)) return fail(kDosErrAccessDenied);
+  return 0;
+}
+
 // Copies a host file to a new one (which must not exist), flushed to disk,
 // with the same permission bits.
 bool copy_host_file(const std::string& from, const std::string& to, mode_t mode) {
@@ -195,14 +208,8 @@ int dos_rename(const char* from, const char* to) {
 
 int dos_replace(const char* from, const char* to) {
   Resolved a, b;
-  if (resolve_move(from, to, &a, &b) != 0) return -1;
-  if (!S_ISREG(a.st.st_mode) || b.components.empty()) return fail(kDosErrAccessDenied);
-  if (b.exists && (!S_ISREG(b.st.st_mode) || (b.st.st_mode & S_IWUSR) == 0)) {
-    return fail(kDosErrAccessDenied);
-  }
-  if (held_with_deny(a.host) || (b.exists && held_with_deny(b.host))) {
-    return fail(kDosErrAccessDenied);
-  }
+  if (resolve_file_over(from, to, &a, &b) != 0) return -1;
+  if (held_with_deny(a.host)) return fail(kDosErrAccessDenied);
   if (a.host == b.host) return 0;
   if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);
   sync_directory(b.parent);
@@ -213,12 +220,7 @@ int dos_replace(const char* from, const char* to) {
 
 int dos_keep_copy(const char* from, const char* to) {
   Resolved a, b;
-  if (resolve_move(from, to, &a, &b) != 0) return -1;
-  if (!S_ISREG(a.st.st_mode) || b.components.empty()) return fail(kDosErrAccessDenied);
-  if (b.exists && (!S_ISREG(b.st.st_mode) || (b.st.st_mode & S_IWUSR) == 0)) {
-    return fail(kDosErrAccessDenied);
-  }
-  if (b.exists && held_with_deny(b.host)) return fail(kDosErrAccessDenied);
+  if (resolve_file_over(from, to, &a, &b) != 0) return -1;
   if (a.host == b.host) return 0;
   // The copy is made complete under a name no DOS program sees, then put in
   // place by one rename, so `to` is never missing or half written.

@@ -11,17 +11,21 @@ e2e_start() {
     "env TERM=xterm-256color $*; echo \$? > '$E2E_DIR/exit_code'; sleep 30"
 }
 
-e2e_screen() { e2e_tmux capture-pane -p -t main; }
+# The screen of session "main", or of the session named by $1.
+e2e_screen() { e2e_tmux capture-pane -p -t "${1:-main}"; }
 
 # Waits until the screen shows the text (grep -F); fails after $2 seconds.
-e2e_wait_for() {
-  local text="$1" limit="${2:-10}" i
-  for ((i = 0; i < limit * 10; i++)); do
-    if e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
+e2e_wait_for() { e2e_wait_for_on main "$@"; }
+
+# e2e_wait_for on the session named by $1.
+e2e_wait_for_on() {
+  local session="$1" text="$2" limit="${3:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    if e2e_screen "$session" | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
   done
   echo "timed out waiting for: $text" >&2
-  e2e_screen >&2
+  e2e_screen "$session" >&2
   return 1
 }
 

@@ -25,17 +25,6 @@ file_number() {
   printf '%s\n' "$dump" | awk -F'\t' '$1 == "A-1-1" { print $2 }'
 }
 
-# Polls faster than the shared helpers: a round should take well under a second.
-wait_for_screen() {
-  local text="$1" i
-  for ((i = 0; i < 500; i++)); do
-    if e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.02
-  done
-  e2e_screen >&2
-  e2e_fail "round $round: the screen never showed: $text"
-}
-
 # The landform process under the pane's menuhost.
 module_pid() {
   local pane i pid
@@ -72,7 +61,7 @@ for ((round = 1; round <= rounds; round++)); do
   new="R$round"
   start_module
   # The module opens the report with what the last round left in it.
-  wait_for_screen "File Number: ${old}_"
+  e2e_wait_for "File Number: ${old}_" || e2e_fail "round $round: the report did not open with '$old'"
   pid="$(module_pid)"
   delay="$(printf '0.%03d' $((RANDOM % spread)))"
   if ((round % 2)); then

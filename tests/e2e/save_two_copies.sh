@@ -13,17 +13,6 @@ second="$E2E_DIR/second"
 mkdir -p "$second"
 echo "drive.C = $ws" >"$second/menuhost.ini"
 
-second_screen() { e2e_tmux capture-pane -p -t second; }
-second_wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    if second_screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  second_screen >&2
-  e2e_fail "the second run never showed: $1"
-}
-
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for_code A-1-1
 e2e_keys "First copy" F2
@@ -32,8 +21,8 @@ cp "$ws/DATA/SMITH.LND" "$E2E_DIR/saved"
 
 e2e_tmux new-session -d -s second -x 80 -y 25 \
   "env TERM=xterm-256color '$build/menuhost' --workspace '$second' SMITH.LND; sleep 30"
-second_wait_for "Report in use by another program"
-second_wait_for "Report name (Enter to quit):"
+e2e_wait_for_on second "Report in use by another program"
+e2e_wait_for_on second "Report name (Enter to quit):"
 cmp -s "$ws/DATA/SMITH.LND" "$E2E_DIR/saved" || e2e_fail "the second run changed the report"
 [ ! -e "$ws/DATA/SMITH.LNK" ] || e2e_fail "the second run made a backup"
 e2e_wait_for "File Number: First copy"  # the first copy goes on as it was
@@ -43,10 +32,10 @@ module="$(pgrep -P "$(pgrep -P "$pane" -x menuhost)" -x landform)"
 kill -KILL "$module"
 while kill -0 "$module" 2>/dev/null; do sleep 0.05; done
 e2e_tmux send-keys -t second SMITH.LND Enter
-second_wait_for "File Number: First copy"
+e2e_wait_for_on second "File Number: First copy"
 e2e_tmux send-keys -t second F3
-second_wait_for "Are you sure <Y/N>? Y"
+e2e_wait_for_on second "Are you sure <Y/N>? Y"
 e2e_tmux send-keys -t second Enter
-second_wait_for "Loading File Selector..."
+e2e_wait_for_on second "Loading File Selector..."
 [ -s "$ws/DATA/SMITH.LNK" ] || e2e_fail "the second run's save made no backup"
 echo "ok"
