@@ -41,7 +41,7 @@ void unlock_report_files() {
   ReportLocks& locks = report_locks();
   if (locks.report >= 0) platform::dos_unlock_name(locks.report);
   if (locks.addendum >= 0) platform::dos_unlock_name(locks.addendum);
-  locks = ReportLocks{};
+  locks.reset();
 }
 
 }  // namespace app

@@ -9,9 +9,12 @@ namespace app {
 constexpr char kReportInUseMessage[] = "Report in use by another program";
 
 // Names held by this run (-1 none); unlock_report_files gives them up.
+// reset forgets them without unlocking (after the file services were reset,
+// which drops every lock).
 struct ReportLocks {
   int report = -1;
   int addendum = -1;
+  void reset() { *this = ReportLocks{}; }
 };
 ReportLocks& report_locks();
 

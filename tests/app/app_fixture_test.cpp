@@ -10,6 +10,7 @@
 #include "app/host_words.h"
 #include "app/logon.h"
 #include "app/module_state.h"
+#include "app/report_lock.h"
 #include "app/release_version.h"
 #include "platform/dos_files.h"
 #include "support/scratch_drive.h"
@@ -34,6 +35,7 @@ void AppFixture::SetUp() {
   app::set_segment_mapper(&map_by_name);
   set_words(kSegmentName, nullptr);
   app::state().reset();
+  app::report_locks().reset();
   app::reset_release_version();
 
   base_ = test_support::make_scratch_dir("apptest-");

@@ -4,6 +4,7 @@
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "app/module_state.h"
+#include "app/report_lock.h"
 #include "form/page_draw.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
@@ -23,6 +24,7 @@ void start_form_state(FormParts parts) {
   form::clear_all_values();
   form::reset_buf();
   app::state().reset();
+  app::report_locks().reset();
 }
 
 void end_form_state(FormParts parts) {
@@ -36,6 +38,7 @@ void end_form_state(FormParts parts) {
   addendum::free_work_buffers();
   form::report_file_state().reset();
   app::state().reset();
+  app::report_locks().reset();
 }
 
 }  // namespace test_support
