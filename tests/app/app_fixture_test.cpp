@@ -10,8 +10,8 @@
 #include "app/host_words.h"
 #include "app/logon.h"
 #include "app/module_state.h"
-#include "app/report_lock.h"
 #include "app/release_version.h"
+#include "app/report_lock.h"
 #include "platform/dos_files.h"
 #include "support/scratch_drive.h"
 
