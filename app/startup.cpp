@@ -23,6 +23,7 @@
 #include "app/report_recovery.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
+#include "platform/dos_file_name.h"
 #include "platform/screen_memory.h"
 #include "platform/terminal_lifecycle.h"
 
@@ -74,10 +75,16 @@ void run_module(int argc, char** argv) {
   reset_loop_state(loop);
   if (argc < 2) exit_with_message(kExitOk, "Loading Previous Program...");
 
-  if (std::strlen(argv[1]) > static_cast<std::size_t>(kMaxReportName)) {
-    exit_with_message(kExitHostOrOldReport, "Report name too long");
+  // The name is a file of the data directory: a name DOS would not take is
+  // refused before any file is opened, a long one is cut as DOS cuts it (the
+  // form shows the name in use at the top right).
+  const platform::FileNameCheck name = platform::check_file_name(argv[1]);
+  if (name.refusal != nullptr) {
+    char message[platform::kScreenCols + 1];
+    std::snprintf(message, sizeof message, "%s%s", platform::kRefusedReportName, name.refusal);
+    exit_with_message(kExitHostOrOldReport, message);
   }
-  std::snprintf(st.report_name, sizeof st.report_name, "%s", argv[1]);
+  std::snprintf(st.report_name, sizeof st.report_name, "%s", name.name.c_str());
   services::load_custom_page();
 
   if (!build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");

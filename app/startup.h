@@ -13,7 +13,4 @@ int module_main(int argc, char** argv);
 // exit_with_message.
 [[noreturn]] void run_module(int argc, char** argv);
 
-// The longest report name accepted on the command line.
-constexpr int kMaxReportName = 79;
-
 }  // namespace app

@@ -45,6 +45,21 @@ Program classify(const std::string& command, const std::string& module_name,
   return Program::kOther;
 }
 
+FollowOn follow_module(const std::string& next, const std::string& ret, Program next_kind,
+                       const std::string& selector) {
+  FollowOn follow;
+  const bool has_next = !split_command(next).empty();
+  const bool has_return = !split_command(ret).empty();
+  if (has_next) follow.commands.push_back(next);
+  if (has_return) {
+    follow.commands.push_back(ret);
+  } else if (!has_next || (next_kind != Program::kFileSelector && next_kind != Program::kModule)) {
+    follow.commands.push_back(selector);
+    follow.no_way_back = true;
+  }
+  return follow;
+}
+
 std::string missing_program_note(Program kind, const std::string& command) {
   std::vector<std::string> words = split_command(command);
   std::string file = words.empty() ? std::string() : program_file(words[0]);

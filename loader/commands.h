@@ -20,6 +20,18 @@ enum class Program { kModule, kFileSelector, kPrint, kDataService, kDrawing, kOt
 Program classify(const std::string& command, const std::string& module_name,
                  const std::string& print_name);
 
+// The commands that follow a module run, from the two command slots it left.
+// A module that hands off to a program other than the file selector or the
+// module but leaves no command to come back by (the return command did not
+// fit its slot) would leave no way back to the report:
+// the file selector follows that program instead, and no_way_back is set.
+struct FollowOn {
+  std::vector<std::string> commands;
+  bool no_way_back = false;
+};
+FollowOn follow_module(const std::string& next, const std::string& ret, Program next_kind,
+                       const std::string& selector);
+
 // What the terminal is told about a program that is not part of this
 // installation, e.g. "PICKER.EXE: the file selector is not part of this
 // installation; command line: PICKER.EXE".

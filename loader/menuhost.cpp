@@ -17,7 +17,10 @@
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "loader/commands.h"
+#include "loader/run_cleanup.h"
+#include "loader/run_segment.h"
 #include "loader/workspace.h"
+#include "platform/dos_file_name.h"
 #include "platform/host_segment_file.h"
 
 namespace loader {
@@ -27,7 +30,7 @@ constexpr const char kUsage[] = "usage: menuhost [--workspace DIR] [REPORT [MODE
 
 struct Session {
   std::string workspace;
-  std::string segment_path;
+  RunSegment segment_file;  // this run's own host segment file
   std::string module_path;  // the landform program beside menuhost
   Settings settings;
   std::vector<std::uint8_t> segment;
@@ -74,6 +77,16 @@ std::string beside_this_program(const char* name) {
   return dir + "/" + name;
 }
 
+// Waits until the user has read what is on the terminal; nothing when standard
+// input is no terminal (a script's next line is not an answer to this).
+void wait_for_enter() {
+  if (!isatty(STDIN_FILENO)) return;
+  std::printf("Press Enter to continue: ");
+  std::fflush(stdout);
+  std::string ignored;
+  if (!std::getline(std::cin, ignored)) std::printf("\n");
+}
+
 // Runs the module with the words of its command line and waits for it.
 // Before it starts, next_command holds the program that ran before it and
 // return_command is empty, so that a module that ends without writing them
@@ -83,8 +96,9 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   put_slot(s.segment, app::hdr::kReturnCommand, "");
   s.segment[app::hdr::kSignature] = app::kHostSignature;
   s.segment[app::hdr::kModuleId] = app::kModuleIdentifier;
-  if (!write_segment_file(s.segment_path, s.segment)) {
-    std::fprintf(stderr, "menuhost: cannot write the host segment %s\n", s.segment_path.c_str());
+  if (!s.segment_file.write(s.segment)) {
+    std::fprintf(stderr, "menuhost: cannot write the host segment %s\n",
+                 s.segment_file.path().c_str());
     return false;
   }
   std::vector<char*> argv;
@@ -95,16 +109,11 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   argv.push_back(nullptr);
 
   std::fflush(stdout);
-  struct sigaction ignore {
-  }, old_int{}, old_quit{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGINT, &ignore, &old_int);
-  sigaction(SIGQUIT, &ignore, &old_quit);
-  pid_t child = fork();
+  std::fflush(stderr);
+  save_terminal_modes();
+  pid_t child = fork_child();
   if (child == 0) {
-    sigaction(SIGINT, &old_int, nullptr);
-    sigaction(SIGQUIT, &old_quit, nullptr);
-    platform::set_host_segment_words(s.segment_path);
+    platform::set_host_segment_words(s.segment_file.path());
     setenv(app::kDrivesVariable,
            app::encode_drive_map(host_drive_map(s.workspace, s.settings)).c_str(), 1);
     setenv(app::kCurrentVariable, s.settings.current.c_str(), 1);
@@ -114,27 +123,43 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
     std::fprintf(stderr, "menuhost: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     _exit(127);
   }
-  int status = 0;
-  bool started = child > 0;
-  if (started) {
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  sigaction(SIGINT, &old_int, nullptr);
-  sigaction(SIGQUIT, &old_quit, nullptr);
-  if (!started) {
-    std::fprintf(stderr, "menuhost: cannot start %s\n", program.c_str());
+  if (child < 0) {
+    std::fprintf(stderr, "menuhost: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     return false;
   }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  // Whatever the module did to the terminal (killed while raw, say), the
+  // next prompt finds it as it was.
+  restore_terminal_modes();
+  end_child();
   if (WIFSIGNALED(status)) {
-    std::fprintf(stderr, "menuhost: %s ended abnormally (signal %d)\n", module_name(s).c_str(),
+    std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n", module_name(s).c_str(),
                  WTERMSIG(status));
   }
-  if (!read_segment_file(s.segment_path, s.segment)) {
-    std::fprintf(stderr, "menuhost: cannot read the host segment %s\n", s.segment_path.c_str());
+  if (!s.segment_file.read(s.segment)) {
+    std::fprintf(stderr, "menuhost: cannot read the host segment %s\n",
+                 s.segment_file.path().c_str());
     return false;
   }
   return true;
+}
+
+// The name DOS keeps for a typed report name, or empty when it is refused
+// (the rule it breaks is printed).  A name that was cut is shown as it is used.
+std::string dos_report_name(const std::string& typed) {
+  const platform::FileNameCheck check = platform::check_file_name(typed);
+  if (check.refusal != nullptr) {
+    std::printf("%s%s\n", platform::kRefusedReportName, check.refusal);
+    return {};
+  }
+  if (check.cut) {
+    std::printf("Report name cut to %s: DOS keeps 8 characters, a '.' and 3 more.\n",
+                check.name.c_str());
+    wait_for_enter();
+  }
+  return check.name;
 }
 
 // Asks on the plain terminal for a report name; empty to quit.
@@ -142,33 +167,63 @@ std::string ask_report_name() {
   for (;;) {
     std::printf("Report name (Enter to quit): ");
     std::fflush(stdout);
-    std::string name;
-    if (!std::getline(std::cin, name)) {
+    std::string line;
+    if (!std::getline(std::cin, line)) {
       std::printf("\n");
       return {};
     }
-    std::vector<std::string> words = split_command(name);
+    std::vector<std::string> words = split_command(line);
     if (words.empty()) return {};
-    if (words.size() == 1) return words[0];
-    std::printf("A report name has no blanks.\n");
+    if (words.size() > 1) {
+      std::printf("A report name has no blanks.\n");
+      continue;
+    }
+    std::string name = dos_report_name(words[0]);
+    if (!name.empty()) return name;
   }
+}
+
+// Why the module left no way back to the report whose command was `command`.
+void say_no_way_back(const Session& s, const std::vector<std::string>& command) {
+  const std::string report = command.size() > 1 ? command[1] : std::string();
+  const std::string back = module_command(s, report, "");
+  if (back.size() > app::kMaxCommandLength) {
+    std::printf(
+        "menuhost: the command back to the report, %s, is %zu characters long; a command "
+        "slot holds %zu.\n",
+        back.c_str(), back.size(), app::kMaxCommandLength);
+  } else {
+    std::printf("menuhost: %s left no command to come back to the report.\n",
+                module_name(s).c_str());
+  }
+  std::printf("menuhost: the file selector follows.\n");
 }
 
 int run_session(Session& s, const std::string& report, const std::string& mode) {
   std::deque<std::string> queue;
-  queue.push_back(report.empty() ? selector_command(s) : module_command(s, report, mode));
+  if (!report.empty()) {
+    std::string name = dos_report_name(report);
+    if (!name.empty()) queue.push_back(module_command(s, name, mode));
+  }
   std::string previous = selector_command(s);
-  while (!queue.empty()) {
+  for (;;) {
+    // menuhost ends only at the file selector: with nothing left to run, it
+    // asks for a report.
+    if (queue.empty()) queue.push_back(selector_command(s));
     std::string command = queue.front();
     queue.pop_front();
-    if (split_command(command).empty()) continue;
+    const std::vector<std::string> words = split_command(command);
+    if (words.empty()) continue;
     Program kind = classify(command, module_name(s), print_name(s));
     if (kind == Program::kModule) {
-      if (!run_module(s, split_command(command), previous)) return 1;
+      if (!run_module(s, words, previous)) return 1;
       keep_insert_mode(s.workspace, s.settings, s.segment);
-      queue.clear();
-      queue.push_back(slot_text(s.segment, app::hdr::kNextCommand));
-      queue.push_back(slot_text(s.segment, app::hdr::kReturnCommand));
+      const std::string next = slot_text(s.segment, app::hdr::kNextCommand);
+      FollowOn follow =
+          follow_module(next, slot_text(s.segment, app::hdr::kReturnCommand),
+                        classify(next, module_name(s), print_name(s)), selector_command(s));
+      if (follow.no_way_back) say_no_way_back(s, words);
+      queue.assign(follow.commands.begin(), follow.commands.end());
       previous = command;
       continue;
     }
@@ -178,15 +233,11 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       std::string name = ask_report_name();
       if (name.empty()) return 0;
       queue.push_front(module_command(s, name, ""));
-    } else if (!queue.empty() && !queue.front().empty()) {
+    } else if (!queue.empty()) {
       // Give the user time to read the note before the module takes the screen.
-      std::printf("Press Enter to continue: ");
-      std::fflush(stdout);
-      std::string ignored;
-      if (!std::getline(std::cin, ignored)) std::printf("\n");
+      wait_for_enter();
     }
   }
-  return 0;
 }
 
 }  // namespace
@@ -228,16 +279,28 @@ int menuhost_main(int argc, char** argv) {
   }
   char real[PATH_MAX];
   if (realpath(s.workspace.c_str(), real) != nullptr) s.workspace = real;
-  if (!load_workspace_settings(s.workspace, s.settings)) return 1;
+  std::vector<std::string> problems;
+  if (!load_workspace_settings(s.workspace, s.settings, problems)) return 1;
+  if (!problems.empty()) {
+    // Shown before the module takes the screen, and kept until read.
+    for (const std::string& p : problems) std::fprintf(stderr, "menuhost: %s\n", p.c_str());
+    std::fprintf(stderr, "menuhost: these lines keep their defaults.\n");
+    wait_for_enter();
+  }
   make_suite_dirs(s.workspace, s.settings);
   s.segment = s.settings.segment;
-  s.segment_path = s.workspace + "/" + kSegmentFileName;
   s.module_path = beside_this_program("landform");
   // The help file is built beside the programs; a workspace keeps its own
   // copy only if the user put a newer one there.
   install_help_file(beside_this_program("FORM.HLP"), s.workspace, s.settings);
   if (access(s.module_path.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
+    return 1;
+  }
+  install_cleanup_handlers();
+  std::string error;
+  if (!s.segment_file.create(s.workspace, s.segment, &error)) {
+    std::fprintf(stderr, "menuhost: %s\n", error.c_str());
     return 1;
   }
   return run_session(s, positional.size() > 0 ? positional[0] : "",

@@ -1,7 +1,6 @@
-// Settings file, directories and segment file of the workspace.
+// Settings file, directories and help file of the workspace.
 #include "loader/workspace.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include <sstream>
 
 #include "app/host_block.h"
-#include "platform/host_segment_file.h"
 
 namespace loader {
 
@@ -31,7 +29,8 @@ bool make_dirs(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool load_workspace_settings(const std::string& workspace, Settings& settings) {
+bool load_workspace_settings(const std::string& workspace, Settings& settings,
+                             std::vector<std::string>& problems) {
   settings = default_settings();
   const std::string path = workspace + "/" + kSettingsFileName;
   std::ifstream in(path, std::ios::binary);
@@ -46,10 +45,9 @@ bool load_workspace_settings(const std::string& workspace, Settings& settings) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<std::string> problems;
-  parse_settings(text.str(), settings, problems);
-  for (const std::string& p : problems)
-    std::fprintf(stderr, "menuhost: %s: %s\n", path.c_str(), p.c_str());
+  std::vector<std::string> found;
+  parse_settings(text.str(), settings, found);
+  for (const std::string& p : found) problems.push_back(path + ": " + p);
   return true;
 }
 
@@ -151,20 +149,6 @@ bool install_help_file(const std::string& source, const std::string& workspace,
   fs::rename(temp, target, ec);
   if (ec) fs::remove(temp, ec);
   return !ec;
-}
-
-bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment) {
-  if (segment.size() != app::kHostSegmentSize) return false;
-  return platform::create_host_segment_file(path, segment.data(), nullptr);
-}
-
-bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment) {
-  int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  segment.assign(app::kHostSegmentSize, 0);
-  bool ok = pread(fd, segment.data(), segment.size(), 0) == static_cast<ssize_t>(segment.size());
-  close(fd);
-  return ok;
 }
 
 }  // namespace loader

@@ -1,5 +1,5 @@
 // The loader's workspace on disk: the settings file, the directories of the
-// drive map and the host segment file.
+// drive map and the help file.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,8 +13,10 @@ namespace loader {
 bool make_dirs(const std::string& path);
 
 // Reads the settings file of the workspace, writing it from the defaults
-// first when it is missing.  Problems in the file are printed on stderr.
-bool load_workspace_settings(const std::string& workspace, Settings& settings);
+// first when it is missing.  Each problem in the file is added to `problems`
+// as "PATH: line N: ..."; the lines with problems keep their defaults.
+bool load_workspace_settings(const std::string& workspace, Settings& settings,
+                             std::vector<std::string>& problems);
 
 // Keeps the text editor's insert mode, which the module writes back into the
 // host segment, in the settings file for the next start of menuhost.
@@ -28,15 +30,11 @@ std::map<char, std::string> host_drive_map(const std::string& workspace, const S
 // entry and the current directory of the settings.
 void make_suite_dirs(const std::string& workspace, const Settings& settings);
 
-// The host segment file: written whole, and its two command slots read back.
 // The host directory that is the module's current directory, or empty.
 std::string module_current_dir(const std::string& workspace, const Settings& settings);
 // Puts the help file that comes with the programs into the module's current
 // directory when it is missing there or older.  False if it could not.
 bool install_help_file(const std::string& source, const std::string& workspace,
                        const Settings& settings);
-
-bool write_segment_file(const std::string& path, const std::vector<std::uint8_t>& segment);
-bool read_segment_file(const std::string& path, std::vector<std::uint8_t>& segment);
 
 }  // namespace loader

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/dos_file_name.h"
 #include "platform/dos_files.h"
 #include "platform/dos_internal.h"
 
@@ -15,14 +16,9 @@ namespace platform {
 namespace dos_detail {
 namespace {
 
-constexpr std::size_t kNameField = 8;
-constexpr std::size_t kExtField = 3;
+constexpr std::size_t kNameField = kDosBaseLength;
+constexpr std::size_t kExtField = kDosExtensionLength;
 constexpr std::size_t kFcbName = kNameField + kExtField;
-
-bool valid_83_char(unsigned char c) {
-  if (c <= 0x20 || c == 0x7F) return false;
-  return std::strchr("\"*+,./:;<=>?[\\]|", c) == nullptr;
-}
 
 // The upper-case 8.3 form of a host name, or empty when it has none.
 std::string dos_name_of(const std::string& host) {
@@ -32,7 +28,7 @@ std::string dos_name_of(const std::string& host) {
   if (base.empty() || base.size() > kNameField || ext.size() > kExtField) return {};
   if (dot != std::string::npos && ext.empty()) return {};
   for (char c : base + ext) {
-    if (!valid_83_char(static_cast<unsigned char>(c))) return {};
+    if (!is_dos_name_char(static_cast<unsigned char>(c))) return {};
   }
   return upper(host);
 }

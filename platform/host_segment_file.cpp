@@ -28,32 +28,50 @@ std::string reason(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-bool create_host_segment_file(const std::string& path, const std::uint8_t* contents,
-                              std::string* error) {
+int create_host_segment_file(const std::string& path, const std::uint8_t* contents,
+                             std::string* error) {
   std::vector<std::uint8_t> zeros;
   if (contents == nullptr) {
     zeros.assign(app::kHostSegmentSize, 0);
     contents = zeros.data();
   }
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    set_error(error, reason("cannot create", path));
-    return false;
+    if (errno == EEXIST) {
+      set_error(error, "cannot create " + path +
+                           ": the name is taken (by a file, a link, a FIFO or a device)");
+    } else {
+      set_error(error, reason("cannot create", path));
+    }
+    return -1;
   }
+  if (!write_host_segment(fd, contents)) {
+    set_error(error, reason("cannot write", path));
+    close(fd);
+    unlink(path.c_str());
+    return -1;
+  }
+  return fd;
+}
+
+bool write_host_segment(int fd, const std::uint8_t* contents) {
   std::size_t done = 0;
   while (done < app::kHostSegmentSize) {
-    ssize_t n = write(fd, contents + done, app::kHostSegmentSize - done);
+    ssize_t n = pwrite(fd, contents + done, app::kHostSegmentSize - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      set_error(error, reason("cannot write", path));
-      close(fd);
-      return false;
-    }
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  if (close(fd) != 0) {
-    set_error(error, reason("cannot write", path));
-    return false;
+  return true;
+}
+
+bool read_host_segment(int fd, std::uint8_t* contents) {
+  std::size_t done = 0;
+  while (done < app::kHostSegmentSize) {
+    ssize_t n = pread(fd, contents + done, app::kHostSegmentSize - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
   return true;
 }

@@ -124,4 +124,38 @@ TEST(LoaderCommandsTest, SplitsWithoutAShellAndTellsThePrograms) {
       "PICKER.EXE: the file selector is not part of this installation; command line: PICKER.EXE");
 }
 
+// After a module run: the next program and then the return command; a hand-off
+// to another program without a way back leads to the file selector instead.
+TEST(LoaderCommandsTest, WhatFollowsAModuleRun) {
+  const std::string selector = "PICKER.EXE";
+  const std::string print = "C:\\PROGRAM\\PRINTRPT.EXE SMITH.LND";
+  const std::string module = "C:\\PROGRAM\\LANDFORM.EXE SMITH.LND";
+  struct Case {
+    const char* what;
+    std::string next, ret;
+    Program next_kind;
+    std::vector<std::string> commands;
+    bool no_way_back;
+  } cases[] = {
+      {"F3", selector, "", Program::kFileSelector, {selector}, false},
+      {"Alt-P", print, module, Program::kPrint, {print, module}, false},
+      {"return command did not fit", print, "", Program::kPrint, {print, selector}, true},
+      {"data service without a return",
+       "C:\\PROGRAM\\DATASVC.EXE SMITH.LND C",
+       "",
+       Program::kDataService,
+       {"C:\\PROGRAM\\DATASVC.EXE SMITH.LND C", selector},
+       true},
+      {"next command did not fit", "", "", Program::kOther, {selector}, true},
+      {"blank slots", "   ", " ", Program::kOther, {selector}, true},
+      {"the module again", module, "", Program::kModule, {module}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    loader::FollowOn follow = loader::follow_module(c.next, c.ret, c.next_kind, selector);
+    EXPECT_EQ(follow.commands, c.commands);
+    EXPECT_EQ(follow.no_way_back, c.no_way_back);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/module_services.h"
 #include "app/module_state.h"
 #include "app_fixture.h"
+#include "form/screen_tables.h"
 
 namespace app_test {
 namespace {
@@ -46,19 +48,19 @@ class StartupTest : public AppFixture {
     app::services::set_navigation(nullptr, nullptr);
     AppFixture::TearDown();
   }
-  // One run of the module on SMITH.LND that leaves it on `page`.
-  std::vector<Call> run(int page, const char* mode = nullptr) {
+  // One run of the module on a report that leaves it on `page`; the exit it ends with.
+  app::ProgramExit run_on(const char* report, int page, const char* mode = nullptr) {
     calls.clear();
     stop_page = page;
     app::state().reset();
     addendum::free_work_buffers();
-    std::string a0 = "landform", a1 = "SMITH.LND", a2 = mode ? mode : "";
+    std::string a0 = "landform", a1 = report, a2 = mode ? mode : "";
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
-    try {
-      app::run_module(mode ? 3 : 2, argv);
-    } catch (const app::ProgramExit& exit) {
-      EXPECT_EQ(exit.code, 0);
-    }
+    return exit_of([&] { app::run_module(mode ? 3 : 2, argv); });
+  }
+  // One run of the module on SMITH.LND that leaves it on `page`.
+  std::vector<Call> run(int page, const char* mode = nullptr) {
+    EXPECT_EQ(run_on("SMITH.LND", page, mode).code, 0);
     return calls;
   }
 };
@@ -85,6 +87,31 @@ TEST_F(StartupTest, WhereTheFormOpens) {
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].kind, 'n');
   EXPECT_EQ(created[0].start, 'A');
+}
+
+// A name that cannot be a file of the data directory ends the module before
+// any file is opened, with the rule it breaks; a long one is cut as DOS cuts it.
+TEST_F(StartupTest, ReportNamesAreCheckedBeforeAnythingIsOpened) {
+  write_file(c() + "/LAND.FRM", "\"Lot Size\",12,NUMBER,2\n");
+  form::reset_custom_page();
+  for (const char* name : {"a*b?.LND", "sub/x.LND", "C:\\DATA\\y.LND", "../../x.LND", ".LND",
+                           "M\xC3\xBCller.LND", "con.lnd"}) {
+    SCOPED_TRACE(name);
+    keys.add(key::kReturn);
+    app::ProgramExit exit = run_on(name, 'A');
+    EXPECT_EQ(exit.code, 1);
+    EXPECT_EQ(exit.message.rfind("Report name refused: ", 0), 0u) << exit.message;
+    EXPECT_EQ(text_at(23, 0, 21), "Report name refused: ");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_STREQ(form::custom_label_text[0], "");  // not even the custom page was read
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(c() + "/DATA"));
+
+  EXPECT_EQ(run_on("smithjones.land", 'B').code, 0);
+  EXPECT_STREQ(form::custom_label_text[0], "Lot Size");
+  form::reset_custom_page();
+  EXPECT_STREQ(app::state().report_name, "SMITHJON.LAN");
+  EXPECT_TRUE(exists(c() + "/DATA/SMITHJON.LAN"));
 }
 
 }  // namespace

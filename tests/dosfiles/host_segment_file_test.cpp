@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/host_block.h"
@@ -35,7 +38,9 @@ TEST_F(HostSegmentFile, TwoMappingsSeeEachOthersWrites) {
   contents[app::hdr::kSignature] = 0xA5;
   contents[app::kHostSegmentSize - 1] = 0x5A;
   std::string error;
-  ASSERT_TRUE(create_host_segment_file(path_, contents.data(), &error)) << error;
+  const int fd = create_host_segment_file(path_, contents.data(), &error);
+  ASSERT_GE(fd, 0) << error;
+  close(fd);
   EXPECT_EQ(std::filesystem::file_size(path_), app::kHostSegmentSize);
 
   std::uint8_t* loader = map_host_segment(path_, &error);
@@ -60,14 +65,70 @@ TEST_F(HostSegmentFile, WrongSizedOrMissingFilesAreRefused) {
   std::string error;
   EXPECT_EQ(map_host_segment(dir_ + "/NONE", &error), nullptr);
   EXPECT_FALSE(error.empty());
-  ASSERT_TRUE(create_host_segment_file(path_, nullptr, &error));
+  const int fd = create_host_segment_file(path_, nullptr, &error);
+  ASSERT_GE(fd, 0) << error;
+  close(fd);
   std::filesystem::resize_file(path_, app::kHostSegmentSize - 1);
   error.clear();
   EXPECT_EQ(map_host_segment(path_, &error), nullptr);
   EXPECT_NE(error.find("bytes"), std::string::npos);
   std::filesystem::resize_file(path_, app::kHostSegmentSize + 1);
   EXPECT_EQ(map_host_segment(path_, &error), nullptr);
-  EXPECT_FALSE(create_host_segment_file(dir_ + "/no/such/dir", nullptr, &error));
+  EXPECT_EQ(create_host_segment_file(dir_ + "/no/such/dir", nullptr, &error), -1);
+}
+
+// A name already taken is refused without opening what is there: a planted
+// link's target keeps its bytes, a FIFO does not hang the loader.
+TEST_F(HostSegmentFile, NewFilesOnlyNeverWhatIsThere) {
+  const std::string target = dir_ + "/TARGET";
+  { std::ofstream(target) << "keep me"; }
+  struct Case {
+    const char* what;
+    bool (*plant)(const std::string& path, const std::string& target);
+  } cases[] = {
+      {"file", [](const std::string& p,
+                  const std::string&) { return static_cast<bool>(std::ofstream(p) << "old"); }},
+      {"link", [](const std::string& p,
+                  const std::string& t) { return symlink(t.c_str(), p.c_str()) == 0; }},
+      {"dangling link",
+       [](const std::string& p, const std::string& t) {
+         return symlink((t + ".none").c_str(), p.c_str()) == 0;
+       }},
+      {"FIFO",
+       [](const std::string& p, const std::string&) { return mkfifo(p.c_str(), 0600) == 0; }},
+      {"directory",
+       [](const std::string& p, const std::string&) { return mkdir(p.c_str(), 0700) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path_);
+    ASSERT_TRUE(c.plant(path_, target));
+    std::string error;
+    EXPECT_EQ(create_host_segment_file(path_, nullptr, &error), -1);
+    EXPECT_NE(error.find("taken"), std::string::npos) << error;
+    std::ifstream in(target);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_FALSE(std::filesystem::exists(target + ".none"));
+  }
+}
+
+TEST_F(HostSegmentFile, RewrittenInPlaceWhileMapped) {
+  std::string error;
+  const int fd = create_host_segment_file(path_, nullptr, &error);
+  ASSERT_GE(fd, 0) << error;
+  std::uint8_t* module = map_host_segment(path_, &error);
+  ASSERT_NE(module, nullptr) << error;
+  std::vector<std::uint8_t> contents(app::kHostSegmentSize, 0x11);
+  ASSERT_TRUE(write_host_segment(fd, contents.data()));
+  EXPECT_EQ(module[app::kHostSegmentSize - 1], 0x11);  // the mapping still reaches every page
+  module[0] = 'F';
+  std::vector<std::uint8_t> back(app::kHostSegmentSize, 0);
+  ASSERT_TRUE(read_host_segment(fd, back.data()));
+  EXPECT_EQ(back[0], 'F');
+  EXPECT_EQ(std::filesystem::file_size(path_), app::kHostSegmentSize);
+  unmap_host_segment(module);
+  close(fd);
 }
 
 TEST_F(HostSegmentFile, WordsComeFromTheEnvironment) {
