@@ -94,8 +94,10 @@ bool RunSegment::create(const std::string& workspace, const std::vector<std::uin
   int fd = platform::create_host_segment_file(path, contents.data(), error);
   struct stat taken {};
   if (fd < 0) {
-    if (error != nullptr && lstat(path.c_str(), &taken) == 0)
-      *error += "; remove it and start menuhost again";
+    if (error != nullptr && lstat(path.c_str(), &taken) == 0) {
+      *error = "the name of the host segment is taken (a file, a link, a FIFO or a device):\n" +
+               path + "\nmenuhost: remove it and start again";
+    }
     return false;
   }
   // The lock tells a later start that this run still uses the file.

@@ -131,7 +131,7 @@ TEST_F(LoaderRunTest, AnythingPlantedAtTheRunsNameIsRefused) {
     std::string error;
     EXPECT_FALSE(run.create(ws_, contents, &error));
     EXPECT_NE(error.find(mine), std::string::npos) << error;
-    EXPECT_NE(error.find("remove it"), std::string::npos) << error;
+    EXPECT_NE(error.find("is taken"), std::string::npos) << error;
     EXPECT_EQ(read_host_file(at("TARGET")), "keep me");
     EXPECT_STREQ(loader::cleanup_state().segment_path, "");
   }

@@ -75,6 +75,22 @@ e2e_segment_text() {
   dd if="$file" bs=1 skip="$offset" count="$size" 2>/dev/null | tr '\0' '\n' | head -n 1
 }
 
+# The host segment file of the one menuhost run in workspace $1 (menuhost.PID.seg).
+e2e_segment_file() {
+  local files=("$1"/menuhost.*.seg)
+  [ "${#files[@]}" -eq 1 ] && [ -f "${files[0]}" ] || e2e_fail "not one host segment file in $1"
+  echo "${files[0]}"
+}
+
+# The process id of the program $1 (menuhost, landform) that the shell of tmux window $2
+# (default main) started, directly or through menuhost.
+e2e_pid_of() {
+  local name="$1" target="${2:-main}" shell menuhost
+  shell="$(e2e_tmux display -p -t "$target" '#{pane_pid}')"
+  menuhost="$(pgrep -P "$shell" -x menuhost || true)"
+  if [ "$name" = menuhost ]; then echo "$menuhost"; else pgrep -P "$menuhost" -x "$name" || true; fi
+}
+
 e2e_setup() {
   E2E_DIR="$(mktemp -d)"
   trap 'e2e_tmux kill-server 2>/dev/null; rm -rf "$E2E_DIR"' EXIT

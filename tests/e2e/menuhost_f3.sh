@@ -20,7 +20,7 @@ e2e_keys Enter
 e2e_wait_for "Loading File Selector..."
 e2e_wait_for "PICKER.EXE: the file selector is not part of this installation"
 e2e_wait_for "Report name (Enter to quit):"
-next="$(e2e_segment_text "$ws/menuhost.seg" 0)"
+next="$(e2e_segment_text "$(e2e_segment_file "$ws")" 0)"
 [ "$next" = "PICKER.EXE" ] || e2e_fail "next_command is '$next'"
 ls "$ws/DATA" | grep -qi '^SMITH.LND$' || e2e_fail "the report was not saved"
 

@@ -21,8 +21,8 @@ e2e_keys Enter
 e2e_wait_for "Loading Data Service Program..."
 e2e_wait_for "DATASVC.EXE: the data service program is not part of this installation"
 e2e_wait_for "Press Enter to continue"
-next="$(e2e_segment_text "$ws/menuhost.seg" 0)"
-ret="$(e2e_segment_text "$ws/menuhost.seg" 126)"
+next="$(e2e_segment_text "$(e2e_segment_file "$ws")" 0)"
+ret="$(e2e_segment_text "$(e2e_segment_file "$ws")" 126)"
 [ "$next" = 'C:\PROGRAM\DATASVC.EXE JONES.LND E' ] || e2e_fail "next_command is '$next'"
 [ "$ret" = 'C:\PROGRAM\LANDFORM.EXE JONES.LND' ] || e2e_fail "return_command is '$ret'"
 
