@@ -1,6 +1,8 @@
 // Settings file, directories and help file of the workspace.
 #include "loader/workspace.h"
 
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,15 +31,44 @@ bool make_dirs(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// Writes a whole text file through a new temporary file beside it that then
+// takes its name in one step, so that a kill or a full disk never leaves half
+// a settings file.  A file that is a link is replaced where the link points,
+// with the modes it had.
+bool replace_file(const std::string& named, const std::string& text) {
+  std::string path = named;
+  char real[PATH_MAX];
+  if (realpath(named.c_str(), real) != nullptr) path = real;
+  struct stat old {};
+  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = fchmod(fd, mode) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
 bool load_workspace_settings(const std::string& workspace, Settings& settings,
                              std::vector<std::string>& problems) {
   settings = default_settings();
   const std::string path = workspace + "/" + kSettingsFileName;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::ofstream out(path, std::ios::binary);
-    out << format_settings(settings);
-    if (!out) {
+    if (!replace_file(path, format_settings(settings))) {
       std::fprintf(stderr, "menuhost: cannot write %s\n", path.c_str());
       return false;
     }
@@ -62,8 +93,7 @@ void keep_insert_mode(const std::string& workspace, Settings& settings,
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  std::ofstream(path, std::ios::binary)
-      << with_setting(text.str(), "insert_mode", std::to_string(segment[at]));
+  replace_file(path, with_setting(text.str(), "insert_mode", std::to_string(segment[at])));
 }
 
 std::map<char, std::string> host_drive_map(const std::string& workspace, const Settings& settings) {

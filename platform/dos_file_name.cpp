@@ -52,12 +52,13 @@ FileNameCheck check_file_name(std::string_view typed) {
     }
   }
   std::string_view name = typed;
-  if (name.back() == '.') name.remove_suffix(1);  // "SMITH." is "SMITH"
-  const std::size_t dot = name.find('.');
-  if (dot != std::string_view::npos && name.find('.', dot + 1) != std::string_view::npos) {
+  const std::size_t first_dot = name.find('.');
+  if (first_dot != std::string_view::npos && name.find('.', first_dot + 1) != name.npos) {
     check.refusal = kNameTwoDots;
     return check;
   }
+  if (name.back() == '.') name.remove_suffix(1);  // "SMITH." is "SMITH"
+  const std::size_t dot = name.find('.');
   std::string_view base = name.substr(0, dot);
   std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);

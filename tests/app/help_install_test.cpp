@@ -1,12 +1,12 @@
 // The loader puts the help file built with the programs into the module's
-// current directory.  The loader's sources are built into menuhost alone,
-// so this test compiles the workspace code in.
+// current directory.  (loader_settings_file_test.cpp compiles the workspace
+// code in.)
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 
-#include "loader/workspace.cpp"
+#include "loader/workspace.h"
 #include "support/scratch_drive.h"
 
 namespace {

@@ -228,11 +228,14 @@ TEST_F(WayOutTest, LeavingWithoutSavingStillHandsOffAndDeletesTheReviewFile) {
   EXPECT_FALSE(exists(c() + "/DATA/SMITH.$R$"));
 }
 
-TEST_F(WayOutTest, ATooLongReportNameIsRefused) {
-  const std::string name(80, 'N');
+// A name that cannot be a file of the data directory (here a long path) ends
+// the module at once; the command slots stay as the loader wrote them.
+TEST_F(WayOutTest, ARefusedReportNameLeavesTheSlotsAlone) {
+  const std::string name = "C:\\DATA\\" + std::string(80, 'N');
   keys.add(key::kReturn);  // for "Hit RETURN when ready"
   app::ProgramExit exit = run({name.c_str()});
   EXPECT_EQ(exit.code, 1);
+  EXPECT_EQ(exit.message, "Report name refused: a name holds no path (\\ or /)");
   EXPECT_EQ(slot(0), "PREVIOUS.EXE");
 }
 
