@@ -26,6 +26,20 @@ std::string reason(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
+// Moves all app::kHostSegmentSize bytes, however many calls of `step` (a
+// pread or pwrite at an offset) that takes.
+template <typename Step>
+bool whole_segment(Step step) {
+  std::size_t done = 0;
+  while (done < app::kHostSegmentSize) {
+    ssize_t n = step(done, app::kHostSegmentSize - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 int create_host_segment_file(const std::string& path, const std::uint8_t* contents,
@@ -55,25 +69,15 @@ int create_host_segment_file(const std::string& path, const std::uint8_t* conten
 }
 
 bool write_host_segment(int fd, const std::uint8_t* contents) {
-  std::size_t done = 0;
-  while (done < app::kHostSegmentSize) {
-    ssize_t n = pwrite(fd, contents + done, app::kHostSegmentSize - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return whole_segment([&](std::size_t at, std::size_t n) {
+    return pwrite(fd, contents + at, n, static_cast<off_t>(at));
+  });
 }
 
 bool read_host_segment(int fd, std::uint8_t* contents) {
-  std::size_t done = 0;
-  while (done < app::kHostSegmentSize) {
-    ssize_t n = pread(fd, contents + done, app::kHostSegmentSize - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return whole_segment([&](std::size_t at, std::size_t n) {
+    return pread(fd, contents + at, n, static_cast<off_t>(at));
+  });
 }
 
 std::uint8_t* map_host_segment(const std::string& path, std::string* error) {
