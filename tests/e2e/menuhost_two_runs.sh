@@ -15,11 +15,7 @@ first="$(e2e_segment_file "$ws")"
 
 e2e_tmux new-session -d -s second -x 80 -y 25 \
   "env TERM=xterm-256color '$build/menuhost' --workspace '$ws' JONES.LND; sleep 30"
-for ((i = 0; i < 100; i++)); do
-  e2e_tmux capture-pane -p -t second | grep -q JONES && break
-  sleep 0.1
-done
-e2e_tmux capture-pane -p -t second | grep -q JONES || e2e_fail "the second run shows no form"
+e2e_wait_for_on second "JONES"
 files=("$ws"/menuhost.*.seg)
 [ "${#files[@]}" -eq 2 ] || e2e_fail "expected two segment files, found: ${files[*]}"
 [ -f "$first" ] || e2e_fail "the second start removed the first run's file"
