@@ -9,30 +9,13 @@
 #include <string>
 
 #include "addendum/text_buffer.h"
+#include "bench/comment_field.h"
 #include "addendum/text_editor.h"
-#include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "console/keyboard.h"
-#include "form/screen_tables.h"
 #include "platform/keyboard_device.h"
 #include "platform/screen_memory.h"
 
 namespace {
-
-// Comment-like text of 860 characters.
-std::string comment_text() {
-  static const char* const words[] = {"the",      "subject",   "site",   "is",         "a",
-                                      "typical",  "level",     "corner", "lot",        "with",
-                                      "adequate", "access",    "and",    "utilities;", "no",
-                                      "adverse",  "easements", "noted."};
-  std::string text;
-  for (int i = 0; text.size() < 860; ++i) {
-    text += words[i % 18];
-    text += ' ';
-  }
-  text.resize(860);
-  return text;
-}
 
 // Keys for the editor; reports a key waiting to the renderer only when
 // `type_ahead` is set.  Counts the cells each key changed.
@@ -78,28 +61,13 @@ class BenchKeys : public platform::KeyboardDevice {
   std::array<std::uint8_t, platform::kScreenBytes> snapshot_{};
 };
 
-struct Setup {
-  std::uint8_t segment[app::kHostSegmentSize] = {};
-  Setup() {
-    app::fill_default_host_segment(segment);
-    app::host().attach(segment);
-    app::host().set_byte(app::hb::kInsertMode, 1);
-    addendum::alloc_work_buffers();
-  }
-  ~Setup() {
-    platform::set_keyboard(nullptr);
-    addendum::free_work_buffers();
-    app::host().detach();
-  }
-};
-
 // Types `text` into the field holding `initial`, from its start.
 void type_field(benchmark::State& state, bool type_ahead, bool count, const std::string& initial,
                 const std::string& text) {
-  Setup setup;
+  bench::CommentFieldSetup setup;
   BenchKeys keys;
   platform::set_keyboard(&keys);
-  const form::TextGeometry field = form::field_geometry(form::screen_row('R', 0), 0);
+  const form::TextGeometry field = bench::comment_field();
   long keystrokes = 0, changed = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -126,32 +94,32 @@ void type_field(benchmark::State& state, bool type_ahead, bool count, const std:
 
 // Typing the whole comment into the empty field.
 void BM_TypeR11Slow(benchmark::State& state) {
-  type_field(state, false, false, "", comment_text());
+  type_field(state, false, false, "", bench::comment_text());
 }
 void BM_TypeR11TypeAhead(benchmark::State& state) {
-  type_field(state, true, false, "", comment_text());
+  type_field(state, true, false, "", bench::comment_text());
 }
 void BM_CellsPerKeySlow(benchmark::State& state) {
-  type_field(state, false, true, "", comment_text());
+  type_field(state, false, true, "", bench::comment_text());
 }
 void BM_CellsPerKeyTypeAhead(benchmark::State& state) {
-  type_field(state, true, true, "", comment_text());
+  type_field(state, true, true, "", bench::comment_text());
 }
 
 // Inserting 40 characters at the front of an 800-character text: every key
 // moves the whole rest of the text.
 const std::string kFront = "Front note: see the attached survey page. ";
 void BM_InsertFrontSlow(benchmark::State& state) {
-  type_field(state, false, false, comment_text().substr(0, 800), kFront.substr(0, 40));
+  type_field(state, false, false, bench::comment_text().substr(0, 800), kFront.substr(0, 40));
 }
 void BM_InsertFrontTypeAhead(benchmark::State& state) {
-  type_field(state, true, false, comment_text().substr(0, 800), kFront.substr(0, 40));
+  type_field(state, true, false, bench::comment_text().substr(0, 800), kFront.substr(0, 40));
 }
 void BM_InsertFrontCellsSlow(benchmark::State& state) {
-  type_field(state, false, true, comment_text().substr(0, 800), kFront.substr(0, 40));
+  type_field(state, false, true, bench::comment_text().substr(0, 800), kFront.substr(0, 40));
 }
 void BM_InsertFrontCellsTypeAhead(benchmark::State& state) {
-  type_field(state, true, true, comment_text().substr(0, 800), kFront.substr(0, 40));
+  type_field(state, true, true, bench::comment_text().substr(0, 800), kFront.substr(0, 40));
 }
 
 BENCHMARK(BM_TypeR11Slow)->Unit(benchmark::kMillisecond);
