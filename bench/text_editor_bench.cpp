@@ -9,8 +9,8 @@
 #include <string>
 
 #include "addendum/text_buffer.h"
-#include "bench/comment_field.h"
 #include "addendum/text_editor.h"
+#include "bench/comment_field.h"
 #include "console/keyboard.h"
 #include "platform/keyboard_device.h"
 #include "platform/screen_memory.h"

@@ -117,7 +117,8 @@ TEST_F(TerminalDriverTest, WaitingForAKeyFlushesChangesAndTheBell) {
   ring_bell();
   EXPECT_FALSE(driver->wait_for_key(0));
   const std::string sent = output();
-  EXPECT_NE(sent.find("\x1b[4;8H\x1b[0;37;40mZ"), std::string::npos) << sent;
+  // The blank screen was drawn in this colour already: only the move and the cell.
+  EXPECT_NE(sent.find("\x1b[4;8HZ"), std::string::npos) << sent;
   EXPECT_NE(sent.find('\a'), std::string::npos);
   EXPECT_FALSE(driver->wait_for_key(0));
   EXPECT_EQ(output(), "");  // nothing changed, nothing sent
