@@ -1,8 +1,9 @@
 // The key decoder: control bytes, UTF-8 characters, Alt-prefixed keys, CSI
 // sequences (xterm modifier forms, rxvt forms, kitty CSI u, modifyOtherKeys),
-// SS3 sequences and bracketed paste.
+// SS3 sequences, bracketed paste and the terminal's answers to queries.
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
@@ -15,6 +16,8 @@ constexpr unsigned char kEscByte = 0x1B;
 // A sequence longer than this is not one any terminal sends for a key.
 constexpr std::size_t kMaxSequence = 48;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr unsigned char kBelByte = 0x07;
+constexpr int kMaxCursorStyle = 6;  // DECSCUSR styles 0 to 6
 
 DecodedKey incomplete() { return {KeyEventKind::kIncomplete, 0, 0}; }
 DecodedKey ignored(std::size_t n) { return {KeyEventKind::kIgnored, 0, n}; }
@@ -146,7 +149,7 @@ CsiParams parse_params(std::string_view p) {
 
 DecodedKey csi_key(const CsiParams& p, char final_byte, int extra_mods, std::size_t n,
                    KeyDecoderState& state, const KeyDecoderOptions& options) {
-  if (p.private_marker) return ignored(n);
+  if (p.private_marker) return ignored(n);  // a report, not a key
   switch (final_byte) {
     case '~':
     case '$':
@@ -218,6 +221,10 @@ DecodedKey decode_csi(std::string_view in, bool ended, int extra_mods, KeyDecode
   const unsigned char f = byte_at(in, i);
   if (f < 0x40 || f > 0x7E) return ignored(i);  // broken off by another byte
   if (i != params_end) return ignored(i + 1);   // intermediates: no key uses them
+  if (f == 'c' && in[2] == '?') {               // the device attributes answer
+    state.answers_expected = false;
+    return {KeyEventKind::kDeviceAttributes, 0, i + 1};
+  }
   return csi_key(parse_params(in.substr(2, params_end - 2)), static_cast<char>(f), extra_mods,
                  i + 1, state, options);
 }
@@ -244,6 +251,64 @@ DecodedKey decode_ss3(std::string_view in, bool ended, int extra_mods, KeyDecode
   return key_event(keypad_key(static_cast<char>(f)), i + 1);
 }
 
+// The text of a setting's report: "n SP q" is the cursor style n.
+DecodedKey setting_report(std::string_view text, std::size_t n) {
+  if (text.size() < 3 || text.substr(text.size() - 2) != " q") return ignored(n);
+  int style = 0;
+  for (char c : text.substr(0, text.size() - 2)) {
+    if (c < '0' || c > '9') return ignored(n);
+    style = style * 10 + (c - '0');
+    if (style > kMaxCursorStyle) return ignored(n);
+  }
+  return {KeyEventKind::kCursorStyle, static_cast<KeyCode>(style), n};
+}
+
+// Pre: state.in_report.  Drops the rest of a report up to its terminator;
+// an Esc that does not end it starts the next key.
+DecodedKey skip_report_rest(std::string_view in, KeyDecoderState& state) {
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const unsigned char b = byte_at(in, i);
+    if (b == kBelByte || (b == kEscByte && i + 1 < in.size() && in[i + 1] == '\\')) {
+      state.in_report = false;
+      return ignored(b == kBelByte ? i + 1 : i + 2);
+    }
+    if (b == kEscByte) {
+      if (i + 1 == in.size()) return i > 0 ? ignored(i) : incomplete();
+      state.in_report = false;
+      return ignored(i);
+    }
+  }
+  return ignored(in.size());
+}
+
+// Pre: "ESC P" starts the input.  ESC P, digits, "$r", a text and the string
+// terminator (ESC \ or BEL) is the terminal's report of a setting (DECRPSS);
+// anything else is Alt-P.
+DecodedKey decode_report(std::string_view in, bool ended, KeyDecoderState& state) {
+  const DecodedKey alt_p = character_with_mods('P', kModAlt, 2);
+  const bool wait = !ended && state.answers_expected;
+  std::size_t i = 2;
+  while (i < in.size() && i < kMaxSequence && in[i] >= '0' && in[i] <= '9') ++i;
+  if (i == in.size()) return wait ? incomplete() : alt_p;
+  if (i == 2 || in[i] != '$') return alt_p;
+  if (i + 1 == in.size()) return wait ? incomplete() : alt_p;
+  if (in[i + 1] != 'r') return alt_p;
+  const std::size_t text = i + 2;
+  for (std::size_t j = text; j < in.size() && j < kMaxSequence; ++j) {
+    const unsigned char b = byte_at(in, j);
+    if (b == kBelByte) return setting_report(in.substr(text, j - text), j + 1);
+    if (b != kEscByte) continue;
+    if (j + 1 == in.size()) break;
+    if (in[j + 1] == '\\') return setting_report(in.substr(text, j - text), j + 2);
+    return ignored(j);  // broken off: the Esc starts the next key
+  }
+  if (!ended && in.size() < kMaxSequence) return incomplete();
+  // Cut off or longer than any report of ours: dropped up to its end.
+  const std::size_t n = std::min(in.size(), kMaxSequence);
+  state.in_report = true;
+  return ignored(in[n - 1] == '\x1b' ? n - 1 : n);
+}
+
 // Pre: input[0] is ESC.
 DecodedKey decode_escape(std::string_view in, bool ended, int extra_mods, KeyDecoderState& state,
                          const KeyDecoderOptions& options) {
@@ -251,6 +316,7 @@ DecodedKey decode_escape(std::string_view in, bool ended, int extra_mods, KeyDec
   const unsigned char b = byte_at(in, 1);
   if (b == '[') return decode_csi(in, ended, extra_mods, state, options);
   if (b == 'O') return decode_ss3(in, ended, extra_mods, state);
+  if (b == 'P' && extra_mods == 0) return decode_report(in, ended, state);
   if (b == kEscByte) {
     // ESC ESC [ ... is an Alt-modified key (rxvt); ESC ESC alone is two Esc keys.
     if (extra_mods != 0) return key_event(key::kEsc, 1);
@@ -286,7 +352,7 @@ DecodedKey decode_pasted(std::string_view in, bool ended, KeyDecoderState& state
   state.after_cr = b == '\r';
   if (b == '\r') return key_event(key::kReturn, 1);
   if (b == '\n') return after_cr ? ignored(1) : key_event(key::kReturn, 1);
-  if (b == '\t') return key_event(key::kTab, 1);
+  if (b == '\t') return key_event(' ', 1);  // a pasted Tab would move the cursor
   if (b < 0x20 || b == 0x7F) return ignored(1);
   if (b < 0x80) return key_event(b, 1);
   return utf8_character(in, ended);
@@ -300,6 +366,11 @@ DecodedKey decode_key(std::string_view in, bool ended, KeyDecoderState& state,
   if (state.skipping) {
     const DecodedKey d = skip_sequence_rest(in, state);
     if (d.consumed > 0 || state.skipping) return d;
+  }
+  if (state.in_report) {
+    const DecodedKey d = skip_report_rest(in, state);
+    if (d.kind != KeyEventKind::kIncomplete || !ended) return d;
+    state.in_report = false;  // a lone Esc after the Esc delay is the Esc key
   }
   if (state.in_paste) return decode_pasted(in, ended, state);
   const unsigned char b = byte_at(in, 0);

@@ -1,8 +1,9 @@
 // Terminal input bytes to BIOS key codes.  Pure functions over a byte
 // buffer: each call looks at the front of the buffer and says how many bytes
 // make the next key, that the bytes so far are only the start of one
-// (incomplete: wait for more or for the Esc delay), or that they name nothing
-// the module uses (swallowed whole, never leaked as characters).
+// (incomplete: wait for more or for the Esc delay), that they are the
+// terminal's answer to a query, or that they name nothing the module uses
+// (swallowed whole, never leaked as characters).
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -13,10 +14,12 @@
 namespace platform {
 
 enum class KeyEventKind {
-  kIncomplete,   // more bytes needed; consumed is 0
-  kKey,          // key holds the code
-  kPrintScreen,  // the print-screen key (F12 or Ctrl-\)
-  kIgnored,      // the bytes are dropped
+  kIncomplete,        // more bytes needed; consumed is 0
+  kKey,               // key holds the code
+  kPrintScreen,       // the print-screen key (F12 or Ctrl-\)
+  kIgnored,           // the bytes are dropped
+  kCursorStyle,       // the terminal's cursor style (DECRQSS answer); key holds it, 0..6
+  kDeviceAttributes,  // the answer to the device attributes query: every earlier answer is in
 };
 
 struct DecodedKey {
@@ -29,8 +32,13 @@ struct DecodedKey {
 // byte is text.
 struct KeyDecoderState {
   bool in_paste = false;
-  bool after_cr = false;  // a pasted CR LF pair is one Enter
-  bool skipping = false;  // inside an overlong sequence, dropped up to its end
+  bool after_cr = false;   // a pasted CR LF pair is one Enter
+  bool skipping = false;   // inside an overlong sequence, dropped up to its end
+  bool in_report = false;  // inside a cut-off or overlong report, dropped up to its end
+  // Queries are out and their answers may still come: a lone "ESC P" waits
+  // for the Esc delay, as it may begin an answer.  The device attributes
+  // answer, which comes last, clears it.
+  bool answers_expected = false;
 };
 
 struct KeyDecoderOptions {

@@ -21,10 +21,14 @@ struct SignalState {
   bool replaced[kFatalCount] = {};
   struct sigaction previous_int = {};
   struct sigaction previous_winch = {};
+  struct sigaction previous_tstp = {};
+  struct sigaction previous_cont = {};
+  bool replaced_tstp = false;
   int wake_pipe[2] = {-1, -1};
 };
 SignalState state;
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
 
 void on_fatal(int sig, siginfo_t* info, void*) {
   if (state.restore != nullptr) state.restore();
@@ -42,13 +46,44 @@ void on_fatal(int sig, siginfo_t* info, void*) {
 
 void on_interrupt(int) {}  // Ctrl-C and Ctrl-Break do nothing, as under DOS
 
-void on_resize(int) {
-  resized = 1;
+void wake_up() {
   if (state.wake_pipe[1] >= 0) {
     const int saved_errno = errno;
     [[maybe_unused]] ssize_t n = write(state.wake_pipe[1], "w", 1);
     errno = saved_errno;
   }
+}
+
+void on_resize(int) {
+  resized = 1;
+  wake_up();
+}
+
+void on_continue(int) {
+  continued = 1;
+  wake_up();
+}
+
+// The terminal goes back to the shell for the stop; on continuing, the
+// handler returns and the driver takes the terminal again (take_continue_flag).
+void on_stop(int) {
+  const int saved_errno = errno;
+  if (state.restore != nullptr) state.restore();
+  struct sigaction dfl = {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, nullptr);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  struct sigaction again = {};
+  again.sa_handler = on_stop;
+  sigemptyset(&again.sa_mask);
+  again.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &again, nullptr);
+  errno = saved_errno;
 }
 
 void set_handler(int sig, void (*handler)(int), struct sigaction* previous) {
@@ -84,6 +119,11 @@ void install_terminal_signals(EmergencyRestore restore) {
   }
   set_handler(SIGINT, on_interrupt, &state.previous_int);
   set_handler(SIGWINCH, on_resize, &state.previous_winch);
+  set_handler(SIGCONT, on_continue, &state.previous_cont);
+  struct sigaction current = {};
+  sigaction(SIGTSTP, nullptr, &current);
+  state.replaced_tstp = current.sa_handler != SIG_IGN;
+  if (state.replaced_tstp) set_handler(SIGTSTP, on_stop, &state.previous_tstp);
 }
 
 void remove_terminal_signals() {
@@ -93,6 +133,8 @@ void remove_terminal_signals() {
   }
   sigaction(SIGINT, &state.previous_int, nullptr);
   sigaction(SIGWINCH, &state.previous_winch, nullptr);
+  sigaction(SIGCONT, &state.previous_cont, nullptr);
+  if (state.replaced_tstp) sigaction(SIGTSTP, &state.previous_tstp, nullptr);
   state.installed = false;
 }
 
@@ -104,6 +146,12 @@ bool take_resize_flag() {
   }
   if (!resized) return false;
   resized = 0;
+  return true;
+}
+
+bool take_continue_flag() {
+  if (!continued) return false;
+  continued = 0;
   return true;
 }
 

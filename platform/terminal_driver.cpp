@@ -1,5 +1,6 @@
 // The terminal driver: raw mode, input decoding with the Esc delay, resize
-// handling and the flush of the screen memory.
+// and continue handling, the cursor style query and the flush of the screen
+// memory.
 #include "platform/terminal_driver.h"
 
 #include <poll.h>
@@ -25,16 +26,32 @@ namespace {
 // paste, no auto-wrap (the last cell must not scroll), cursor hidden until
 // the first flush places it.
 constexpr char kEnterModes[] = "\x1b[?1049h\x1b[?1036s\x1b[?1036h\x1b[?2004h\x1b[?7l\x1b[?25l";
-constexpr char kLeaveModes[] = "\x1b[0m\x1b[?2004l\x1b[?1036r\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
+// The same after a stop that the program did not see coming (SIGSTOP): the
+// saved Alt setting is still the user's.
+constexpr char kReenterModes[] = "\x1b[?1049h\x1b[?1036h\x1b[?2004h\x1b[?7l\x1b[?25l";
+// The cursor style goes between the colour reset and the rest.
+constexpr char kLeaveColours[] = "\x1b[0m";
+constexpr char kLeaveRest[] = "\x1b[?2004l\x1b[?1036r\x1b[?7h\x1b[?25h\x1b[?1049l";
+// The cursor style (DECRQSS " q"), then the device attributes, which every
+// terminal answers and answers last.
+constexpr char kQueries[] = "\x1bP$q q\x1b\\\x1b[c";
+// How long a stop waits for answers still on their way, which would
+// otherwise be read by whatever uses the terminal next.
+constexpr int kAnswerWaitMs = 100;
 // Input is read only when no decoded key waits, one chunk at a time, so a
 // huge paste stays in the kernel's buffer until the module catches up.
 constexpr std::size_t kReadChunk = 1024;
 
-// What a signal handler needs to put the terminal back.
+// What a signal handler needs to put the terminal back.  The leave modes are
+// kept twice: one is rewritten while a handler may read the other.
+constexpr std::size_t kRestoreModesSize = 96;
 volatile sig_atomic_t restore_armed = 0;
 int restore_in_fd = -1;
 int restore_out_fd = -1;
 termios restore_settings{};
+char restore_modes[2][kRestoreModesSize];
+std::size_t restore_modes_size[2] = {0, 0};
+volatile sig_atomic_t restore_modes_current = 0;
 
 bool write_fd(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -54,8 +71,31 @@ TerminalDriver::TerminalDriver(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(o
 void TerminalDriver::emergency_restore() {
   if (!restore_armed) return;
   restore_armed = 0;
-  write_fd(restore_out_fd, kLeaveModes, sizeof kLeaveModes - 1);
+  const int current = restore_modes_current;
+  write_fd(restore_out_fd, restore_modes[current], restore_modes_size[current]);
   tcsetattr(restore_in_fd, TCSANOW, &restore_settings);
+}
+
+std::string TerminalDriver::leave_modes() const {
+  std::string out = kLeaveColours;
+  // The user's cursor style where the terminal told it; the terminal's
+  // default where it did not and the screen changed it; else untouched.
+  if (saved_cursor_style_ >= 0) {
+    out += "\x1b[" + std::to_string(saved_cursor_style_) + " q";
+  } else if (renderer_.cursor_style_sent()) {
+    out += "\x1b[0 q";
+  }
+  return out + kLeaveRest;
+}
+
+void TerminalDriver::arm_restore() {
+  const std::string modes = leave_modes();
+  const int next = 1 - restore_modes_current;
+  const std::size_t size = std::min(modes.size(), kRestoreModesSize);
+  std::memcpy(restore_modes[next], modes.data(), size);
+  restore_modes_size[next] = size;
+  restore_modes_current = next;
+  style_noted_ = renderer_.cursor_style_sent();
 }
 
 bool TerminalDriver::start() {
@@ -70,10 +110,12 @@ bool TerminalDriver::start() {
   raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  raw_ = raw;
   restore_in_fd = in_fd_;
   restore_out_fd = out_fd_;
   restore_settings = saved_;
   if (tcsetattr(in_fd_, TCSANOW, &raw) != 0) return false;
+  arm_restore();
   restore_armed = 1;
   active_ = true;
 
@@ -87,18 +129,61 @@ bool TerminalDriver::start() {
   input_.clear();
 
   write_fd(out_fd_, kEnterModes, sizeof kEnterModes - 1);
+  // Asked once, so that a child program's style is never taken for the
+  // user's.  The Linux console would show the first query as text.
+  if (!queried_ && (term == nullptr || std::strncmp(term, "linux", 5) != 0)) {
+    write_fd(out_fd_, kQueries, sizeof kQueries - 1);
+    decoder_state_.answers_expected = true;
+  }
+  queried_ = true;
   renderer_.invalidate();
   update_size();
   flush();
   return true;
 }
 
+void TerminalDriver::await_answers() {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+  while (decoder_state_.answers_expected) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd fd{in_fd_, POLLIN, 0};
+    if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0) break;
+    char chunk[kReadChunk];
+    const ssize_t n = read(in_fd_, chunk, sizeof chunk);
+    if (n <= 0) break;
+    input_.append(chunk, static_cast<std::size_t>(n));
+    decode_buffered(false);
+  }
+  // Keys typed meanwhile were meant for the screen that is going away.
+  keys_.clear();
+  input_.clear();
+}
+
 void TerminalDriver::stop() {
   if (!active_) return;
+  if (decoder_state_.answers_expected) await_answers();
   restore_armed = 0;
-  write_fd(out_fd_, kLeaveModes, sizeof kLeaveModes - 1);
+  write_out(leave_modes());
   tcsetattr(in_fd_, TCSANOW, &saved_);
   active_ = false;
+}
+
+void TerminalDriver::reenter() {
+  // A stop through SIGTSTP put the terminal back first (and disarmed the
+  // restore); SIGSTOP left it as it was, but the shell may have used it.
+  const bool put_back = !restore_armed;
+  tcsetattr(in_fd_, TCSANOW, &raw_);
+  if (put_back) {
+    write_fd(out_fd_, kEnterModes, sizeof kEnterModes - 1);
+  } else {
+    write_fd(out_fd_, kReenterModes, sizeof kReenterModes - 1);
+  }
+  restore_armed = 1;
+  renderer_.invalidate();
+  update_size();
+  flush();
 }
 
 void TerminalDriver::update_size() {
@@ -121,6 +206,7 @@ void TerminalDriver::flush() {
   renderer_.render(screen, output_);
   if (take_pending_bell()) output_ += '\a';
   write_out(output_);
+  if (renderer_.cursor_style_sent() != style_noted_) arm_restore();
 }
 
 void TerminalDriver::decode_buffered(bool input_ended) {
@@ -133,6 +219,10 @@ void TerminalDriver::decode_buffered(bool input_ended) {
     if (d.kind == KeyEventKind::kPrintScreen) {
       set_print_screen_request();
       new_print_request_ = true;
+    }
+    if (d.kind == KeyEventKind::kCursorStyle && saved_cursor_style_ < 0) {
+      saved_cursor_style_ = d.key;
+      arm_restore();
     }
     used += d.consumed;
   }
@@ -163,11 +253,20 @@ TerminalDriver::PumpResult TerminalDriver::pump(int timeout_ms) {
   const auto deadline = Clock::now() + milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
   bool polled = false;
   for (;;) {
+    if (take_continue_flag()) reenter();
     if (take_resize_flag()) {
+      // The terminal may have rearranged what it showed, whatever the size.
       update_size();
+      renderer_.invalidate();
       flush();
     }
     decode_buffered(false);
+    if (!keys_.empty() && renderer_.too_small()) {
+      // Keys typed at the "Terminal too small" message would act on a form
+      // nobody sees: dropped, with a beep.
+      keys_.clear();
+      write_out("\a");
+    }
     if (!keys_.empty()) return PumpResult::kKey;
     if (new_print_request_) {
       new_print_request_ = false;

@@ -222,9 +222,76 @@ TEST(KeyDecoder, SeveralKeysInOneRead) {
 }
 
 TEST(KeyDecoder, BracketedPasteArrivesAsText) {
-  // Escapes inside the paste are not keys; CR LF is one Enter; é is its byte.
-  EXPECT_EQ(decode_all("\x1b[200~a\x1b[Ab\r\nc\xc3\xa9\x03\x1b[201~\x1b[A"),
-            (std::vector<KeyCode>{'a', '[', 'A', 'b', key::kReturn, 'c', 0x82, key::kUp}));
+  // Escapes inside the paste are not keys; CR LF is one Enter; é is its byte;
+  // a Tab is a blank (it would move the cursor to the field's start).
+  EXPECT_EQ(decode_all("\x1b[200~a\x1b[Ab\r\nc\xc3\xa9\x03\t\x1b[201~\x1b[A\t"),
+            (std::vector<KeyCode>{'a', '[', 'A', 'b', key::kReturn, 'c', 0x82, ' ', key::kUp,
+                                  key::kTab}));
+}
+
+// The terminal's answers to the start's queries: the cursor style report and
+// the device attributes, which are never keys.
+TEST(KeyDecoder, AnswersToQueries) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    KeyEventKind kind;
+    KeyCode style;
+  } cases[] = {
+      {"style, ST", "\x1bP1$r2 q\x1b\\", KeyEventKind::kCursorStyle, 2},
+      {"style, BEL", "\x1bP0$r4 q\x07", KeyEventKind::kCursorStyle, 4},
+      {"style 0", "\x1bP1$r0 q\x1b\\", KeyEventKind::kCursorStyle, 0},
+      {"request refused", "\x1bP0$r\x1b\\", KeyEventKind::kIgnored, 0},
+      {"style out of range", "\x1bP1$r7 q\x1b\\", KeyEventKind::kIgnored, 0},
+      {"another setting", "\x1bP1$r0;1m\x1b\\", KeyEventKind::kIgnored, 0},
+      {"device attributes", "\x1b[?62;22c", KeyEventKind::kDeviceAttributes, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoderState state;
+    state.answers_expected = true;
+    const DecodedKey d = decode_key(c.bytes, false, state);
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.consumed, c.bytes.size());
+    EXPECT_EQ(d.key, c.style);
+    EXPECT_EQ(state.answers_expected, c.kind != KeyEventKind::kDeviceAttributes);
+  }
+  // Answers among keys leave the keys alone.
+  EXPECT_EQ(decode_all("a\x1bP1$r2 q\x1b\\b\x1b[?1;2cc"), (std::vector<KeyCode>{'a', 'b', 'c'}));
+}
+
+TEST(KeyDecoder, EscPWaitsForAnAnswerOnlyWhileOneIsExpected) {
+  KeyDecoderState state;
+  EXPECT_EQ(decode_key("\x1bP", false, state).key, key::kAltP);  // Alt-Shift-P at once
+  state.answers_expected = true;
+  for (const char* start : {"\x1bP", "\x1bP1", "\x1bP1$", "\x1bP1$r2 ", "\x1bP1$r2 q\x1b"}) {
+    EXPECT_EQ(decode_key(start, false, state).kind, KeyEventKind::kIncomplete) << start + 1;
+  }
+  // No more came within the Esc delay: the key it was.
+  const DecodedKey d = decode_key("\x1bP1", true, state);
+  EXPECT_EQ(d.key, key::kAltP);
+  EXPECT_EQ(d.consumed, 2u);
+  EXPECT_EQ(decode_all("\x1bPx"), (std::vector<KeyCode>{key::kAltP, 'x'}));
+}
+
+TEST(KeyDecoder, BrokenOrOverlongAnswersAreDroppedWithoutEatingKeys) {
+  // An Esc that breaks off an answer starts the next key.
+  EXPECT_EQ(decode_all("\x1bP1$r2\x1b[Ax"), (std::vector<KeyCode>{key::kUp, 'x'}));
+  // Longer than any answer: dropped up to its terminator, across reads.
+  KeyDecoderState state;
+  std::vector<KeyCode> keys;
+  for (const std::string& r :
+       {"\x1bP1$r" + std::string(60, 'z'), std::string(30, 'z'), std::string("z\x1b\\k")}) {
+    std::string_view rest = r;
+    while (!rest.empty()) {
+      const DecodedKey d = decode_key(rest, false, state);
+      if (d.kind == KeyEventKind::kIncomplete) break;
+      if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
+      rest.remove_prefix(d.consumed);
+    }
+  }
+  EXPECT_EQ(keys, std::vector<KeyCode>{'k'});
+  EXPECT_FALSE(state.in_report);
 }
 
 TEST(KeyDecoder, PasteEndMarkerSplitAcrossReads) {

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "platform/print_screen.h"
 #include "platform/screen_memory.h"
+#include "platform/signals.h"
 #include "platform/teletype.h"
 #include "platform/terminal_caps.h"
 
@@ -131,6 +134,119 @@ TEST_F(TerminalDriverTest, RestartRedrawsEverything) {
   ASSERT_TRUE(driver->start());
   const std::string sent = output();
   EXPECT_NE(sent.find("\x1b[2J"), std::string::npos);
+}
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(TerminalDriverTest, CursorStyleReportedAtStartIsPutBackAtStop) {
+  ASSERT_TRUE(driver->start());
+  const std::string start = output();
+  EXPECT_TRUE(has(start, "\x1bP$q q\x1b\\\x1b[c")) << start;
+  EXPECT_TRUE(has(start, "\x1b[4 q"));  // the screen's underline cursor
+  type("\x1bP1$r2 q\x1b\\\x1b[?1;2c");
+  EXPECT_FALSE(driver->wait_for_key(100));  // answers are not keys
+  EXPECT_EQ(driver->saved_cursor_style(), 2);
+  driver->stop();
+  const std::string stop = output();
+  EXPECT_TRUE(has(stop, "\x1b[2 q")) << stop;
+  EXPECT_FALSE(has(stop, "\x1b[0 q"));
+  // Asked once: a restart (after a child program) does not ask again.
+  ASSERT_TRUE(driver->start());
+  EXPECT_FALSE(has(output(), "\x1bP$q"));
+  driver->stop();
+  EXPECT_TRUE(has(output(), "\x1b[2 q"));
+}
+
+TEST_F(TerminalDriverTest, WithoutAStyleReportTheStyleIsResetOnlyIfTheScreenChangedIt) {
+  for (const bool cursor_shown : {true, false}) {
+    SCOPED_TRACE(cursor_shown ? "cursor shown" : "cursor hidden throughout");
+    driver = std::make_unique<TerminalDriver>(slave, slave);
+    screen_memory().cursor_start = cursor_shown ? 6 : 0x20;
+    ASSERT_TRUE(driver->start());
+    type("\x1b[?62;22c");  // the device attributes came, no style report before them
+    EXPECT_FALSE(driver->wait_for_key(100));
+    output();
+    driver->stop();
+    const std::string stop = output();
+    EXPECT_EQ(has(stop, "\x1b[0 q"), cursor_shown) << stop;
+    EXPECT_EQ(has(stop, " q"), cursor_shown);
+    EXPECT_TRUE(has(stop, "\x1b[?1049l"));
+  }
+}
+
+TEST_F(TerminalDriverTest, KeysWithTheAnswersStillArrive) {
+  ASSERT_TRUE(driver->start());
+  type("a\x1bP1$r2 q\x1b\\b\x1b[?1;2c\x1bOP");
+  EXPECT_EQ(driver->read_key(), 'a');
+  EXPECT_EQ(driver->read_key(), 'b');
+  EXPECT_EQ(driver->read_key(), key::kF1);
+  EXPECT_EQ(driver->saved_cursor_style(), 2);
+}
+
+// A driver test with the terminal signals installed, as the program has them.
+class TerminalSignalsTest : public TerminalDriverTest {
+ protected:
+  void SetUp() override {
+    TerminalDriverTest::SetUp();
+    install_terminal_signals([] {});
+    take_resize_flag();
+    take_continue_flag();
+  }
+  void TearDown() override {
+    remove_terminal_signals();
+    TerminalDriverTest::TearDown();
+  }
+  void resize(int rows, int cols) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &ws), 0);
+    raise(SIGWINCH);
+  }
+};
+
+TEST_F(TerminalSignalsTest, KeysAtTheTooSmallMessageAreDroppedWithABeep) {
+  resize(20, 70);
+  ASSERT_TRUE(driver->start());
+  EXPECT_TRUE(has(output(), "Terminal too small: need 80 x 25, have 70x20"));
+  type("x\x1bOR\r");  // typed blind: F3 and Enter must not reach the form
+  EXPECT_FALSE(driver->wait_for_key(100));
+  EXPECT_TRUE(has(output(), "\a"));
+  EXPECT_FALSE(driver->key_waiting());
+  resize(25, 80);
+  EXPECT_FALSE(driver->wait_for_key(0));
+  EXPECT_TRUE(has(output(), "\x1b[2J"));  // the form is shown again
+  type("y");
+  EXPECT_EQ(driver->read_key(), 'y');
+}
+
+TEST_F(TerminalSignalsTest, AResizeRedrawsEverythingEvenAtTheSameSize) {
+  ASSERT_TRUE(driver->start());
+  output();
+  resize(25, 80);
+  EXPECT_FALSE(driver->wait_for_key(0));
+  const std::string sent = output();
+  EXPECT_TRUE(has(sent, "\x1b[0m\x1b[2J")) << sent;
+  EXPECT_TRUE(has(sent, "\x1b[4 q"));
+}
+
+TEST_F(TerminalSignalsTest, AContinueAfterAStopTakesTheTerminalAgain) {
+  ASSERT_TRUE(driver->start());
+  output();
+  termios cooked{};
+  tcgetattr(slave, &cooked);
+  cooked.c_lflag |= ECHO | ICANON;  // what the shell left while the program was stopped
+  tcsetattr(slave, TCSANOW, &cooked);
+  raise(SIGCONT);
+  EXPECT_FALSE(driver->wait_for_key(0));
+  const std::string sent = output();
+  EXPECT_TRUE(has(sent, "\x1b[?1049h")) << sent;
+  EXPECT_TRUE(has(sent, "\x1b[2J"));
+  termios now{};
+  tcgetattr(slave, &now);
+  EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
 }
 
 TEST(EscDelay, FromTheEnvironment) {
