@@ -2,6 +2,8 @@
 // key, by quote and box number or by shifted digit, and free text over a type 3 group.
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
@@ -83,6 +85,11 @@ int edit_char_field(FieldEntry& field, int f, int k) {
 // A type 3 head takes free text over its group's span.
 int start_group_text(FieldEntry* fields, int f, int n, int k) {
   FieldEntry& head = fields[f];
+  std::vector<std::string> before;
+  for (int i = 1; i <= n; ++i) {
+    const char* v = fields[f + i - 1].value;
+    before.emplace_back(v != nullptr ? v : "");
+  }
   for (int i = 2; i <= n; ++i)
     if (fields[f + i - 1].value != nullptr) fields[f + i - 1].value[0] = '\0';
   if (std::strlen(head.value) < 2) head.value[0] = '\0';
@@ -90,10 +97,25 @@ int start_group_text(FieldEntry* fields, int f, int n, int k) {
   const bool moves =
       one_of(k, {key::ctrl('d'), key::ctrl('s'), key::kF7, key::kF8, key::kLeft, key::kRight});
   if (!moves) console::push_key(static_cast<KeyCode>(k));
+  const std::string text_before = head.value;
   edit_group_text(head.value);
   if (head.value[0] == '\0') {
     blank_group_span(fields, f, n);
     empty_boxes(fields, f, n, false);
+  }
+  // The text editing ended on the very key it was handed and took nothing
+  // (Ctrl-C, Ctrl-R): handed to the group again, that key would go round
+  // between the group and its text for ever.  It is dropped with a beep and
+  // the group stays as it was.
+  if (!moves && console::peek_key() == k && text_before == head.value) {
+    console::get_key();
+    console::beep();
+    for (int i = 1; i <= n; ++i) {
+      FieldEntry& box = fields[f + i - 1];
+      if (box.value != nullptr)
+        std::strcpy(box.value, before[static_cast<std::size_t>(i - 1)].c_str());
+    }
+    if (std::strlen(head.value) < 2) redraw_boxes(fields, f, n);
   }
   return f;
 }

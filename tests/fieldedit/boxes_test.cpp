@@ -116,6 +116,10 @@ const GroupCase kGroupCases[] = {
     {"PlainGroupHasNoShiftedDigits", &kPageLayout, "X___", {'@'}, "____", "1234", "S-1-2", 1},
     {"TextGroupChoice", &kStreet, "_X", {'1'}, "X_", "X_", "C-1-21", 0},
     {"TextGroupShiftedDigit", &kStreet, "X_", {'@'}, "XX", "XX", "C-1-19", 0},
+    // Keys on which the group's text editing leaves at once beep and change nothing, and
+    // the group still takes the next key.
+    {"TextGroupCtrlCBeepsAndStays", &kStreet, "__", {key::ctrl('c'), '2'}, "_X", "_X", "C-1-21", 1},
+    {"TextGroupCtrlRKeepsTheMarks", &kStreet, "X_", {key::ctrl('r')}, "X_", "X_", "C-1-19", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, GroupRules, ::testing::ValuesIn(kGroupCases),
@@ -149,6 +153,13 @@ TEST_F(FreeText, EmptyingTheTextRestoresTheEmptyBoxes) {
   EXPECT_EQ(shown(kStreet), "__");
   EXPECT_EQ(colours(kStreet), (std::vector<int>{6, 6}));
   EXPECT_EQ(text_at(17, 70, 4), "    ");
+}
+
+TEST_F(FreeText, CtrlCAfterTextKeepsTheTextAndBeepsOnce) {
+  run(kStreet, "__", {'o', 'k', key::ctrl('c'), key::ctrl('c')});
+  EXPECT_EQ(value("C-1-19"), "ok");
+  EXPECT_EQ(beeps_made(), 2u);
+  EXPECT_EQ(current_code(), "C-1-19");
 }
 
 TEST_F(FreeText, ShiftedDigitOverTextLeavesOnlyTheMark) {
