@@ -66,9 +66,12 @@ void save_now() {
   put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
 }
 
-// Alt-=: a result of the calculator replaces the field's value and is drawn into it.
+// Alt-=: the calculator's total goes into the field's text at the cursor (replacing the text
+// at its start) and the result is drawn into the field; the text edit resumes after it.
 void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
   FieldEditorState& es = field_editor_state();
+  // The text editor left on Alt-= with its cursor where the appraiser had it.
+  if (text_like(fields[f].type())) es.text_start = addendum::text_state().cur.pos;
   if (!calculator_popup(es.text_start)) return;
   FieldEntry& field = fields[f];
   const char* result = addendum::work_buffer();

@@ -46,14 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumberEnding,
 
 using NumberEditing = EditorFixture;
 
-TEST_F(NumberEditing, CalculatorTotalReplacesTheValueAndEscKeepsIt) {
-  // F3 in the pop-up puts the total in place of the text typed so far.
+TEST_F(NumberEditing, CalculatorTotalGoesInAtTheCursorAndEscKeepsTheValue) {
+  // At the start of the text the total replaces it.
   script.add_text("99");
-  script.add(key::kAltEquals);
+  script.add({key::kHome, key::kAltEquals});
   script.add_text("2*3");
   script.add({key::kF3, key::kReturn, key::kF1});
   edit_at("A-1-11");
   EXPECT_EQ(value("A-1-11"), formatted(6, field("A-1-11")));
+
+  // Mid-text it is put in at the cursor, and typing goes on after it.
+  script.add_text("abc");
+  script.add({key::kHome, key::kRight, key::kAltEquals});
+  script.add_text("2*3");
+  script.add({key::kF3, 'x', key::kReturn, key::kF1});
+  edit_at("A-1-1");
+  EXPECT_EQ(value("A-1-1"), "a6xbc");
 
   // Esc leaves the field's text as it was.
   script.add_text("42");
