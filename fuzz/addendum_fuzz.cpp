@@ -1,8 +1,6 @@
 // libFuzzer target for the addendum reader: any bytes as an addendum file, read
 // in one of the three load modes.  Checks that the pool stays sound, and that
 // sections with user text come back unchanged after a save and a new load.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include "addendum/work_buffers.h"
 #include "app/host_block.h"
 #include "app/module_state.h"
+#include "fuzz/scratch_dir.h"
 #include "platform/dos_files.h"
 
 namespace {
@@ -35,15 +34,14 @@ void check(bool condition) {
 }
 
 bool set_up() {
-  char templ[] = "/tmp/addendum_fuzz_XXXXXX";
-  if (mkdtemp(templ) == nullptr) std::abort();
+  const std::string dir = fuzz::make_scratch_dir("addendum_fuzz_");
   app::fill_default_host_segment(segment);
   app::host().attach(segment);
   std::strcpy(app::host().text(app::hb::kAddendumDrive), "C:");
   std::strcpy(app::host().text(app::hb::kAddendumDir), "\\");
   std::strcpy(app::host().text(app::hb::kDefaultsDrive), "C:");
   std::strcpy(app::host().text(app::hb::kDefaultsDir), "\\DEFS\\");
-  platform::dos_map_drive('C', templ);
+  platform::dos_map_drive('C', dir.c_str());
   platform::dos_set_current_drive('C');
   std::strcpy(app::state().report_name, "FUZZ.LND");
   addendum::alloc_work_buffers();

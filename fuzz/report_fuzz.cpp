@@ -1,8 +1,6 @@
 // Fuzz target for the report reader: any bytes as a report file.  The reader
 // must never run past the work buffer or a value buffer, and every value it
 // leaves must fit its field's width.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "app/host_block.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
+#include "fuzz/scratch_dir.h"
 #include "platform/dos_files.h"
 
 namespace {
@@ -20,12 +19,11 @@ std::string start() {
   static std::uint8_t segment[app::kHostSegmentSize];
   app::fill_default_host_segment(segment);
   app::host().attach(segment);
-  char templ[] = "/tmp/report_fuzz_XXXXXX";
-  if (mkdtemp(templ) == nullptr) std::abort();
-  platform::dos_map_drive('C', templ);
+  const std::string dir = fuzz::make_scratch_dir("report_fuzz_");
+  platform::dos_map_drive('C', dir.c_str());
   platform::dos_set_current_drive('C');
   addendum::alloc_work_buffers();
-  return std::string(templ) + "/FUZZ.LND";
+  return dir + "/FUZZ.LND";
 }
 
 }  // namespace

@@ -263,20 +263,24 @@ DecodedKey setting_report(std::string_view text, std::size_t n) {
   return {KeyEventKind::kCursorStyle, static_cast<KeyCode>(style), n};
 }
 
-// Pre: state.in_report.  Drops the rest of a report up to its terminator;
-// an Esc that does not end it starts the next key.
-DecodedKey skip_report_rest(std::string_view in, KeyDecoderState& state) {
+// Pre: state.in_report.  Drops the rest of a report up to its terminator.  An
+// Esc that does not end it ends the report and starts the next key; the
+// result then consumes the bytes before it, which may be none.
+DecodedKey skip_report_rest(std::string_view in, bool ended, KeyDecoderState& state) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     const unsigned char b = byte_at(in, i);
-    if (b == kBelByte || (b == kEscByte && i + 1 < in.size() && in[i + 1] == '\\')) {
+    if (b == kBelByte) {
       state.in_report = false;
-      return ignored(b == kBelByte ? i + 1 : i + 2);
+      return ignored(i + 1);
     }
-    if (b == kEscByte) {
-      if (i + 1 == in.size()) return i > 0 ? ignored(i) : incomplete();
+    if (b != kEscByte) continue;
+    if (i + 1 < in.size() && in[i + 1] == '\\') {
       state.in_report = false;
-      return ignored(i);
+      return ignored(i + 2);
     }
+    if (i + 1 == in.size() && !ended) return i > 0 ? ignored(i) : incomplete();
+    state.in_report = false;
+    return ignored(i);
   }
   return ignored(in.size());
 }
@@ -368,9 +372,8 @@ DecodedKey decode_key(std::string_view in, bool ended, KeyDecoderState& state,
     if (d.consumed > 0 || state.skipping) return d;
   }
   if (state.in_report) {
-    const DecodedKey d = skip_report_rest(in, state);
-    if (d.kind != KeyEventKind::kIncomplete || !ended) return d;
-    state.in_report = false;  // a lone Esc after the Esc delay is the Esc key
+    const DecodedKey d = skip_report_rest(in, ended, state);
+    if (d.consumed > 0 || d.kind == KeyEventKind::kIncomplete) return d;
   }
   if (state.in_paste) return decode_pasted(in, ended, state);
   const unsigned char b = byte_at(in, 0);

@@ -292,6 +292,19 @@ TEST(KeyDecoder, BrokenOrOverlongAnswersAreDroppedWithoutEatingKeys) {
   }
   EXPECT_EQ(keys, std::vector<KeyCode>{'k'});
   EXPECT_FALSE(state.in_report);
+  // An overlong answer ended by the Esc of a key: the key comes through.
+  KeyDecoderState waiting;
+  waiting.answers_expected = true;
+  const std::string answer_then_key = "\x1bP1$r" + std::string(60, 'z') + "\x1bx";
+  std::string_view rest = answer_then_key;
+  keys.clear();
+  while (!rest.empty()) {
+    const DecodedKey d = decode_key(rest, false, waiting);
+    ASSERT_GT(d.consumed, 0u);
+    if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
+    rest.remove_prefix(d.consumed);
+  }
+  EXPECT_EQ(keys, std::vector<KeyCode>{key::kAltX});
 }
 
 TEST(KeyDecoder, PasteEndMarkerSplitAcrossReads) {
