@@ -197,22 +197,35 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   for (const Case& c : cases) EXPECT_EQ(decode_all(c.bytes), c.keys) << c.bytes;
 }
 
+// The keys of input arriving in reads, each decoded before the next came
+// (what is incomplete at the end of a read waits for the next).
+std::vector<KeyCode> keys_of_reads(const std::vector<std::string>& reads, KeyDecoderState& state) {
+  std::vector<KeyCode> keys;
+  std::string pending;
+  for (const std::string& r : reads) {
+    pending += r;
+    std::string_view rest = pending;
+    while (!rest.empty()) {
+      const DecodedKey d = decode_key(rest, false, state);
+      if (d.kind == KeyEventKind::kIncomplete) break;
+      if (d.consumed == 0) {
+        ADD_FAILURE() << "no progress";
+        return keys;
+      }
+      if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
+      rest.remove_prefix(d.consumed);
+    }
+    pending = std::string(rest);
+  }
+  return keys;
+}
+
 TEST(KeyDecoder, OverlongSequenceIsDroppedWholeAcrossReads) {
   EXPECT_EQ(decode_all("\x1b[" + std::string(200, '1') + "~a"), std::vector<KeyCode>{'a'});
   // The same sequence arriving in pieces, each read before the rest came.
   KeyDecoderState state;
-  std::vector<std::string> reads = {"\x1b[" + std::string(60, '2'), std::string(60, ';'), "5~b"};
-  std::vector<KeyCode> keys;
-  for (const std::string& r : reads) {
-    std::string_view rest = r;
-    while (!rest.empty()) {
-      const DecodedKey d = decode_key(rest, false, state);
-      if (d.kind == KeyEventKind::kIncomplete) break;
-      if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
-      rest.remove_prefix(d.consumed);
-    }
-  }
-  EXPECT_EQ(keys, std::vector<KeyCode>{'b'});
+  EXPECT_EQ(keys_of_reads({"\x1b[" + std::string(60, '2'), std::string(60, ';'), "5~b"}, state),
+            std::vector<KeyCode>{'b'});
   EXPECT_FALSE(state.skipping);
 }
 
@@ -279,32 +292,15 @@ TEST(KeyDecoder, BrokenOrOverlongAnswersAreDroppedWithoutEatingKeys) {
   EXPECT_EQ(decode_all("\x1bP1$r2\x1b[Ax"), (std::vector<KeyCode>{key::kUp, 'x'}));
   // Longer than any answer: dropped up to its terminator, across reads.
   KeyDecoderState state;
-  std::vector<KeyCode> keys;
-  for (const std::string& r :
-       {"\x1bP1$r" + std::string(60, 'z'), std::string(30, 'z'), std::string("z\x1b\\k")}) {
-    std::string_view rest = r;
-    while (!rest.empty()) {
-      const DecodedKey d = decode_key(rest, false, state);
-      if (d.kind == KeyEventKind::kIncomplete) break;
-      if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
-      rest.remove_prefix(d.consumed);
-    }
-  }
-  EXPECT_EQ(keys, std::vector<KeyCode>{'k'});
+  EXPECT_EQ(
+      keys_of_reads({"\x1bP1$r" + std::string(60, 'z'), std::string(30, 'z'), "z\x1b\\k"}, state),
+      std::vector<KeyCode>{'k'});
   EXPECT_FALSE(state.in_report);
   // An overlong answer ended by the Esc of a key: the key comes through.
   KeyDecoderState waiting;
   waiting.answers_expected = true;
-  const std::string answer_then_key = "\x1bP1$r" + std::string(60, 'z') + "\x1bx";
-  std::string_view rest = answer_then_key;
-  keys.clear();
-  while (!rest.empty()) {
-    const DecodedKey d = decode_key(rest, false, waiting);
-    ASSERT_GT(d.consumed, 0u);
-    if (d.kind == KeyEventKind::kKey) keys.push_back(d.key);
-    rest.remove_prefix(d.consumed);
-  }
-  EXPECT_EQ(keys, std::vector<KeyCode>{key::kAltX});
+  EXPECT_EQ(keys_of_reads({"\x1bP1$r" + std::string(60, 'z') + "\x1bx"}, waiting),
+            std::vector<KeyCode>{key::kAltX});
 }
 
 TEST(KeyDecoder, PasteEndMarkerSplitAcrossReads) {
