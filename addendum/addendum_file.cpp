@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace addendum {
 
 // Version 1 files lack the beginning section and the last two sections.
-const form::UpgradeRow addendum_upgrade_table[] = {
+const addendum::UpgradeRow addendum_upgrade_table[] = {
     {1, 0, 1},
     {1, 6, 2},
     {0, 0, 0},
@@ -44,7 +44,7 @@ bool derived_name(const char* report_name, const char* extension, char* out, std
 bool addendum_file_name(const char* report_name, char* out, std::size_t out_size) {
   // The form extension is a field of at most 3 characters and its zero byte.
   char extension[4] = {};
-  const char* form_ext = app::host().attached() ? app::host().form_ext() : "";
+  const char* form_ext = platform::host().attached() ? platform::host().form_ext() : "";
   std::size_t n = strnlen(form_ext, sizeof extension - 1);
   std::memcpy(extension, form_ext, n);
   if (n == 0) {

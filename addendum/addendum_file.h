@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "addendum/addendum_records.h"
-#include "form/skip_list.h"
+#include "addendum/skip_list.h"
 
 namespace addendum {
 
@@ -17,7 +17,7 @@ constexpr int kLoadReport = 0;   // the report's own addendum, all sections
 constexpr int kLoadSection = 1;  // the defaults addendum (no path) or another report's file
 
 // The sections that older versions of the file lack.
-extern const form::UpgradeRow addendum_upgrade_table[];
+extern const addendum::UpgradeRow addendum_upgrade_table[];
 
 // The addendum's file name for a report name: the name up to its first '.',
 // then '.' and the form extension with its last character replaced by 'A'
@@ -30,21 +30,22 @@ bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size
 // addendum pair.  Both kPathBufferSize bytes; false when a path does not fit.
 bool addendum_save_paths(const char* report_name, char* path, char* temp);
 
-// mode kLoadReport: the current report's addendum (section must be -1,
-// path null); when the file is missing every section gets the default text.
+// mode kLoadReport: the addendum of the report `report_name` (section must be
+// -1, path null); when the file is missing every section gets the default
+// text.  The other modes do not use `report_name`.
 // mode kLoadSection, path null: the defaults addendum for `section`, or for all
 // sections when it is -1; the first default paragraph is highlighted and every
 // default line marked.  mode kLoadSection with a path: that section of the
 // named addendum file.  Afterwards every section has at least one line while
 // the pool lasts.  The path buffer is left as it was.
-void load_addendum(int mode, int section, const char* path);
+void load_addendum(int mode, int section, const char* path, const char* report_name);
 
-// Writes the current report's addendum.  The file is written under the
+// Writes the addendum of the report `report_name`.  The file is written under the
 // temporary name and renamed over the addendum file only when every write
 // succeeded; when no section holds user text the addendum file is deleted
 // instead.  Returns 0 when the file was written or deleted, 1 when nothing
 // changed on disk.  The path buffer is left as it was.
-int save_addendum();
+int save_addendum(const char* report_name);
 
 // The part of loading that reads an opened file: the version byte, then the
 // sections' runs.  False when not even the version byte could be read.

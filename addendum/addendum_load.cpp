@@ -5,10 +5,8 @@
 
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace addendum {
 
@@ -57,7 +55,7 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
     LineRecord record;
     if (read_record(file, &record) != RecordRead::kRecord) return;
     if (record.is_empty_marker()) {
-      if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr);
+      if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr, nullptr);
       return;
     }
     if (!requested) {
@@ -91,14 +89,13 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
 }
 
 // The file to read for a call without a path, into out.
-bool place_for(int mode, char* out) {
+bool place_for(int mode, const char* report, char* out) {
   out[0] = '\0';
   if (mode == kLoadSection) return defaults_place("DEFAULTS", out);
-  const char* report = app::state().report_name;
-  if (app::is_defaults_report(report)) return defaults_place(report, out);
+  if (is_defaults_report(report)) return defaults_place(report, out);
   char name[kPathBufferSize];
   return addendum_file_name(report, name, sizeof name) &&
-         path_in_pair(app::hb::kAddendumDrive, app::hb::kAddendumDir, name, out);
+         path_in_pair(platform::hb::kAddendumDrive, platform::hb::kAddendumDir, name, out);
 }
 
 }  // namespace
@@ -109,26 +106,26 @@ bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
   LoadPlan plan{mode, mode == kLoadReport ? -1 : section, mode == kLoadSection && !from_path,
                 mode == kLoadReport || from_path};
   // Sections that a file of this version does not hold, in section order.
-  form::SkipPair* missing =
-      form::build_skip_list(version, kAddendumVersion, addendum_upgrade_table);
+  addendum::SkipPair* missing =
+      addendum::build_skip_list(version, kAddendumVersion, addendum_upgrade_table);
   for (int s = 0; s < kSectionCount && section_table[s].code[0] != '\0'; ++s) {
     bool requested = plan.requested(s);
     // A section being loaded gives back whatever lines it still holds.
     if (requested) free_section_lines(s);
-    if (form::skip_list_take(&missing, s)) {
+    if (addendum::skip_list_take(&missing, s)) {
       if (requested && plan.fill_from_defaults && !plan.exhausted) {
-        load_addendum(kLoadSection, s, nullptr);
+        load_addendum(kLoadSection, s, nullptr, nullptr);
       }
     } else if (!plan.exhausted) {
       read_run(file, s, plan);
     }
     if (requested && section_first(s) == kNoLine) give_empty_line(s);
   }
-  form::free_skip_list(&missing);
+  addendum::free_skip_list(&missing);
   return true;
 }
 
-void load_addendum(int mode, int section, const char* path) {
+void load_addendum(int mode, int section, const char* path, const char* report_name) {
   if (mode != kLoadReport && mode != kLoadSection) return;
   if (mode == kLoadReport) {
     section = -1;
@@ -145,7 +142,7 @@ void load_addendum(int mode, int section, const char* path) {
     if (have_path) std::memcpy(file_path, path, n + 1);
   }
   PathBufferKeeper keep;
-  if (path == nullptr) have_path = place_for(mode, file_path);
+  if (path == nullptr) have_path = place_for(mode, report_name, file_path);
 
   bool read = false;
   int handle = have_path
@@ -156,7 +153,7 @@ void load_addendum(int mode, int section, const char* path) {
     read = read_addendum(source, mode, section, path != nullptr);
     platform::dos_close(handle);
   }
-  if (!read && mode == kLoadReport) load_addendum(kLoadSection, -1, nullptr);
+  if (!read && mode == kLoadReport) load_addendum(kLoadSection, -1, nullptr, nullptr);
 
   for (int s = 0; s < kSectionCount; ++s) {
     if (section_first(s) == kNoLine) give_empty_line(s);

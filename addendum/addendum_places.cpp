@@ -1,12 +1,14 @@
 // Paths of addendum files in the HostBlock's directory pairs.
 #include "addendum/addendum_places.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "addendum/addendum_file.h"
-#include "app/build_path.h"
-#include "app/host_block.h"
+#include "addendum/build_path.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace addendum {
 
@@ -23,22 +25,26 @@ PathBufferKeeper::~PathBufferKeeper() {
 
 bool path_in_pair(std::size_t drive, std::size_t dir, const char* name, char* out) {
   out[0] = '\0';
-  if (path_buffer() == nullptr || !app::host().attached()) return false;
-  if (!app::build_host_path(drive, dir, name)) return false;
+  if (path_buffer() == nullptr || !platform::host().attached()) return false;
+  if (!addendum::build_host_path(drive, dir, name)) return false;
   std::size_t n = strnlen(path_buffer(), kPathBufferSize - 1);
   std::memcpy(out, path_buffer(), n);
   out[n] = '\0';
   return true;
 }
 
+bool is_defaults_report(const char* report_name) {
+  return report_name != nullptr && strncasecmp(report_name, "DEFAULTS", 8) == 0;
+}
+
 bool defaults_place(const char* report_name, char* out) {
   char name[kPathBufferSize];
   if (!addendum_file_name(report_name, name, sizeof name)) return false;
-  if (path_in_pair(app::hb::kDefaultsDrive, app::hb::kDefaultsDir, name, out) &&
+  if (path_in_pair(platform::hb::kDefaultsDrive, platform::hb::kDefaultsDir, name, out) &&
       platform::dos_exists(out)) {
     return true;
   }
-  return path_in_pair(app::hb::kAddendumDrive, app::hb::kAddendumDir, name, out);
+  return path_in_pair(platform::hb::kAddendumDrive, platform::hb::kAddendumDir, name, out);
 }
 
 }  // namespace addendum

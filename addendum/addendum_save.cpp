@@ -3,11 +3,9 @@
 // addendum file and renamed over it only when every write succeeded.
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
-#include "form/report_stream.h"
+#include "platform/byte_streams.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace addendum {
 
@@ -15,7 +13,7 @@ namespace {
 
 // Writes the version byte and all sections; true when some section holds
 // user text.
-bool write_sections(form::ByteWriter& out) {
+bool write_sections(platform::ByteWriter& out) {
   std::uint8_t record[kMaxRecordBytes];
   out.put(kAddendumVersion);
   bool any_text = false;
@@ -46,9 +44,9 @@ bool replace_file(const char* temp, const char* path) {
 }  // namespace
 
 bool addendum_save_paths(const char* report_name, char* path, char* temp) {
-  bool defaults = app::is_defaults_report(report_name);
-  std::size_t drive = defaults ? app::hb::kDefaultsDrive : app::hb::kAddendumDrive;
-  std::size_t dir = defaults ? app::hb::kDefaultsDir : app::hb::kAddendumDir;
+  bool defaults = is_defaults_report(report_name);
+  std::size_t drive = defaults ? platform::hb::kDefaultsDrive : platform::hb::kAddendumDrive;
+  std::size_t dir = defaults ? platform::hb::kDefaultsDir : platform::hb::kAddendumDir;
   char name[kPathBufferSize];
   if (!addendum_file_name(report_name, name, sizeof name) ||
       !path_in_pair(drive, dir, name, path)) {
@@ -58,10 +56,10 @@ bool addendum_save_paths(const char* report_name, char* path, char* temp) {
   return addendum_temp_name(report_name, name, sizeof name) && path_in_pair(drive, dir, name, temp);
 }
 
-int save_addendum() {
+int save_addendum(const char* report) {
   PathBufferKeeper keep;
   char path[kPathBufferSize], temp[kPathBufferSize];
-  if (!addendum_save_paths(app::state().report_name, path, temp)) return 1;
+  if (!addendum_save_paths(report, path, temp)) return 1;
 
   const AddendumSaveFaults& faults = addendum_file_state().faults;
   int handle = faults.fail_create ? -1 : platform::dos_create(temp);
@@ -70,7 +68,7 @@ int save_addendum() {
   char own[256];
   char* buffer = scratch_buffer() != nullptr ? scratch_buffer() : own;
   std::size_t size = scratch_buffer() != nullptr ? kScratchBufferSize : sizeof own;
-  form::ByteWriter out(handle, buffer, size, faults.fail_write_at);
+  platform::ByteWriter out(handle, buffer, size, faults.fail_write_at);
   bool any_text = write_sections(out);
   bool ok = out.flush() && !faults.fail_commit && platform::dos_commit(handle) == 0;
   if (platform::dos_close(handle) != 0) ok = false;

@@ -2,7 +2,7 @@
 // and to the addendum sections.  Those parts install their handlers here; with
 // none installed a field behaves as one without documents or sections.
 #pragma once
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace addendum {
 

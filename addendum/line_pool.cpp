@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "app/exit.h"
+#include "console/exit.h"
 
 namespace addendum {
 

@@ -8,7 +8,7 @@
 #include "addendum/editor_hooks.h"
 #include "addendum/text_buffer_lines.h"
 #include "addendum/work_buffers.h"
-#include "app/exit.h"
+#include "console/exit.h"
 #include "console/screen.h"
 #include "platform/screen_memory.h"
 
@@ -151,7 +151,7 @@ void far_to_field_start(TextBufferState& s) {
 
 }  // namespace
 
-void SCREEN_CONVERT(const form::TextGeometry& geo) {
+void SCREEN_CONVERT(const console::TextGeometry& geo) {
   TextBufferState& s = text_state();
   s.reset();
   int remaining = geo.capacity;

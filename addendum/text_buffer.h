@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "form/screen_types.h"
+#include "console/screen_geometry.h"
 
 namespace addendum {
 
@@ -77,7 +77,7 @@ void reset_text_buffer();
 
 // Builds the segment table for a field and makes entry 0 current.  A field
 // that needs more than 11 entries ends the program.
-void SCREEN_CONVERT(const form::TextGeometry& geometry);
+void SCREEN_CONVERT(const console::TextGeometry& geometry);
 // Loads a string (null: empty) into the work buffer, puts the cursor at the
 // start of the field and draws the whole text.  A string of 1000 characters or
 // more ends the program.

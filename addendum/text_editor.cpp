@@ -12,11 +12,9 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor_internal.h"
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "form/screen_tables.h"
+#include "platform/host_block.h"
 
 namespace addendum {
 
@@ -27,14 +25,22 @@ EditorState& editor_state() {
 
 void reset_editor_state() { editor_state().reset(); }
 
+void set_edited_field(const char* code, char* value, std::size_t width, int help_page) {
+  EditorState& ed = editor_state();
+  std::snprintf(ed.field_code, sizeof ed.field_code, "%s", code != nullptr ? code : "");
+  ed.field_value = value;
+  ed.field_width = width;
+  ed.help_page = help_page;
+}
+
 bool insert_mode() {
-  return !app::host().attached() || app::host().byte(app::hb::kInsertMode) != 0;
+  return !platform::host().attached() || platform::host().byte(platform::hb::kInsertMode) != 0;
 }
 
 void toggle_insert_mode() {
-  if (!app::host().attached()) return;
+  if (!platform::host().attached()) return;
   const bool now = !insert_mode();
-  app::host().set_byte(app::hb::kInsertMode, now ? 1 : 0);
+  platform::host().set_byte(platform::hb::kInsertMode, now ? 1 : 0);
   console::put_text(kModeRow, kModeCol, now ? " INSERT " : "OVERTYPE", 1);
   show_text_cursor();
 }
@@ -121,18 +127,15 @@ bool is_document_key(KeyCode key) {
 // The field's value gets the text (cut to the field's width) before the
 // browser runs, and the text comes back from the value afterwards.
 void browse_for_field(bool scrap, bool* chosen) {
-  const app::ModuleState& m = app::state();
-  form::FieldEntry* field = form::field_at(m.current_screen, m.current_field);
-  const char* buf = work_buffer();
-  if (field != nullptr && field->value != nullptr) {
-    std::snprintf(field->value, static_cast<std::size_t>(field->width) + 1, "%s", buf);
-  }
+  const EditorState& ed = editor_state();
+  char* value = ed.field_value;
+  if (value != nullptr) std::snprintf(value, ed.field_width + 1, "%s", work_buffer());
   {
     console::SavedWindow area(0, 0, 24, 79);
     *chosen = browse_documents(scrap);
   }
-  if (field != nullptr && field->value != nullptr) {
-    INIT_TEXT(field->value);
+  if (value != nullptr) {
+    INIT_TEXT(value);
   } else {
     editor::redraw_full();
   }
@@ -176,7 +179,8 @@ bool document_step(KeyCode* key, bool* leave) {
 bool overflow_into_section(char ch, bool restricted) {
   EditorState& ed = editor_state();
   if (ed.line_mode || restricted || !can_open_field_section()) return false;
-  if (!app::host().attached() || app::host().byte(app::hb::kTypeIntoAddendum) == 0) return false;
+  if (!platform::host().attached() || platform::host().byte(platform::hb::kTypeIntoAddendum) == 0)
+    return false;
   const int section = section_of_code(ed.field_code);
   if (section < 0 || section_has_user_text(section)) return false;
   if (insert_mode()) {

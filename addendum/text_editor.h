@@ -4,8 +4,8 @@
 #pragma once
 #include <cstddef>
 
-#include "console/key_codes.h"
-#include "form/screen_types.h"
+#include "console/screen_geometry.h"
+#include "platform/key_codes.h"
 
 namespace addendum {
 
@@ -25,13 +25,21 @@ struct EditorState {
   bool line_full = false;  // the addendum line reached its capacity
   bool doc_scrap = false;  // the document command under way is for the scrap file
   char field_code[kFieldCodeSize] = {};  // the field being edited
-  form::WindowRect window{};             // the addendum window (line mode)
+  char* field_value = nullptr;           // its value (width + 1 bytes), null outside a field
+  std::size_t field_width = 0;
+  int help_page = 0;             // the help page Alt-H opens for the field
+  console::WindowRect window{};  // the addendum window (line mode)
 
   void reset() { *this = EditorState{}; }
 };
 
 EditorState& editor_state();
 void reset_editor_state();
+
+// The form field the editor works for, which the field editor names on entering it: its code,
+// its value (the document browser is given the text there before it runs) and the help page
+// that Alt-H opens.  A null value: no field (nothing is stored before browsing).
+void set_edited_field(const char* code, char* value, std::size_t width, int help_page);
 
 // The date source of insert_date (the system clock unless replaced; nullptr
 // puts the clock back).

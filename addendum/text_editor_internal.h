@@ -1,7 +1,7 @@
 // What the editor's files share: redrawing around the cursor, leaving, and the
 // key map of command keys.
 #pragma once
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace addendum::editor {
 

@@ -4,14 +4,13 @@
 #include <initializer_list>
 
 #include "addendum/editor_hooks.h"
+#include "addendum/help.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/text_editor_internal.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "console/keyboard.h"
-#include "form/help_viewer.h"
 
 namespace addendum::editor {
 
@@ -238,8 +237,7 @@ Outcome act_on_key(KeyCode key, bool restricted) {
     if (line) {
       form::show_help(form::kHelpFileName, form::kHelpPageAddendum);
     } else if (!restricted) {
-      form::show_help(form::kHelpFileName,
-                      app::state().grid_column != 0 ? form::kHelpPageGrid : form::kHelpPageFields);
+      form::show_help(form::kHelpFileName, editor_state().help_page);
     }
     return Outcome::kStay;
   }

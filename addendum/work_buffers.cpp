@@ -1,9 +1,8 @@
 // The shared work, path, scratch and option buffers, allocated once at
-// start-up together with the value storage of all screens.
+// start-up.
 #include "addendum/work_buffers.h"
 
-#include "app/exit.h"
-#include "form/screen_tables.h"
+#include "console/exit.h"
 #include "platform/screen_memory.h"
 
 namespace addendum {
@@ -17,7 +16,6 @@ struct WorkBuffers {
   char* option_text = nullptr;
   char* option_flags[kOptionFlagCount] = {};
   int columns = platform::kScreenCols;
-  bool values = false;
 };
 
 WorkBuffers& buffers() {
@@ -54,15 +52,11 @@ void alloc_work_buffers() {
   b.scratch = alloc_zeroed(kScratchBufferSize);
   b.option_text = alloc_zeroed(kOptionTextSize);
   for (char*& flag : b.option_flags) flag = alloc_zeroed(kOptionFlagSize);
-  b.values = true;  // set first, so that a failure part-way still frees what was taken
-  form::alloc_values();
   b.columns = platform::screen_memory().columns;
 }
 
 void free_work_buffers() {
   WorkBuffers& b = buffers();
-  if (b.values) form::free_values();
-  b.values = false;
   app::free_mem(&b.work);
   app::free_mem(&b.path);
   app::free_mem(&b.scratch);

@@ -26,7 +26,8 @@ char* option_flag_buffer(int index);  // 0 <= index < kOptionFlagCount, else nul
 // The screen width in columns, recorded when the buffers are allocated.
 int screen_columns();
 
-// Allocate and release the buffers and the value storage of all screens.
+// Allocate and release the buffers (start-up allocates the field values
+// right after them, and the way out frees them first).
 void alloc_work_buffers();
 void free_work_buffers();
 

@@ -3,7 +3,7 @@
 // the heap top (sbrk(0)), the memory the system has available
 // (MemAvailable of /proc/meminfo) and the addresses of a data and a code
 // symbol in place of the data and code segment registers.
-#include "app/diagnostics.h"
+#include "form/diagnostics.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/release_version.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/release_version.h"
 #include "platform/teletype.h"
 
 namespace app {
@@ -56,7 +56,7 @@ void format_diagnostics(char* out, unsigned size) {
       "Form: %s\nCompile version: %s\nRelease version: %s\n\nHeap: \n_memavl()=%zu "
       "\nstackavail()=%llu \nsbrk(0)=%#llx\n\nFree system memory: %lld   \nds=%#llx "
       "\ncs=%#llx",
-      kFormTitle, kCompileVersion, release_version(), heap.fordblks, free_stack(),
+      kFormTitle, form::kCompileVersion, form::release_version(), heap.fordblks, free_stack(),
       static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(sbrk(0))),
       available_memory(),
       static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&data_marker)),

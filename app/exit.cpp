@@ -1,23 +1,25 @@
-// exit_with_message, alloc_mem and free_mem.
-#include "app/exit.h"
+// exit_with_message, exit_saving_report, alloc_mem and free_mem.
+#include "console/exit.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
-#include "app/module_services.h"
-#include "app/module_state.h"
 #include "app/program_exit.h"
 #include "app/report_lock.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/module_state.h"
+#include "form/screen_tables.h"
 
 namespace app {
 namespace {
 HeapAllocator heap_allocator = nullptr;
-}
+bool saving_on_exit = false;  // exit_saving_report is saving the report
+}  // namespace
 
 void exit_with_message(int code, const char* text) {
   // The text often lies in the work buffer, which is released below.
@@ -29,7 +31,8 @@ void exit_with_message(int code, const char* text) {
     }
   }
   unlock_report_files();
-  services::free_line_pool();
+  addendum::free_line_pool();
+  form::free_values();
   addendum::free_work_buffers();
   console::remove_hooks();
   console::set_cursor_shape(6, 7);
@@ -45,8 +48,18 @@ void* alloc_mem(std::size_t size) {
   std::snprintf(message, sizeof message,
                 "\a\r\nMemory allocation error.\r\nmalloc()=%u, size=%lld\n", 0u,
                 static_cast<long long>(size));
-  if (state().report_open) save_open_report(false);
-  exit_with_message(kExitNoMemory, message);
+  exit_saving_report(kExitNoMemory, message);
+}
+
+void exit_saving_report(int code, const char* text) {
+  // The text may lie in a buffer that saving reuses.
+  const std::string message = text == nullptr ? std::string() : std::string(text);
+  if (!saving_on_exit && form::state().report_open) {
+    saving_on_exit = true;
+    save_open_report(false);  // the open report and its addendum, as on the way out
+  }
+  saving_on_exit = false;
+  exit_with_message(code, message.c_str());
 }
 
 void free_mem(void** block) {

@@ -3,23 +3,23 @@
 
 #include <cstring>
 
-#include "app/exit.h"
 #include "app/host_words.h"
-#include "app/release_version.h"
+#include "console/exit.h"
+#include "form/release_version.h"
 
 namespace app {
 
 void logon_test(std::uint8_t module_identifier) {
   HostWords words = read_host_words();
   if (words.segment == nullptr || words.offset != 0 ||
-      words.segment[hdr::kSignature] != kHostSignature) {
+      words.segment[platform::hdr::kSignature] != kHostSignature) {
     exit_with_message(kExitHostOrOldReport, "MUST RUN WITH MENUHOST");
   }
-  if (words.segment[hdr::kModuleId] != module_identifier) {
+  if (words.segment[platform::hdr::kModuleId] != module_identifier) {
     exit_with_message(kExitHostOrOldReport, "Improper Logon");
   }
-  host().attach(words.segment);
-  read_release_version();
+  platform::host().attach(words.segment);
+  form::read_release_version();
 }
 
 namespace {
@@ -43,12 +43,14 @@ bool set_command(std::size_t slot, const char* text) {
 
 }  // namespace
 
-bool set_next_command(const char* text) { return set_command(hdr::kNextCommand, text); }
-bool set_return_command(const char* text) { return set_command(hdr::kReturnCommand, text); }
+bool set_next_command(const char* text) { return set_command(platform::hdr::kNextCommand, text); }
+bool set_return_command(const char* text) {
+  return set_command(platform::hdr::kReturnCommand, text);
+}
 
 std::uint8_t colour_lookup(int c) {
-  if (!host().attached()) return 0x07;
-  return host().colour(c);
+  if (!platform::host().attached()) return 0x07;
+  return platform::host().colour(c);
 }
 
 }  // namespace app

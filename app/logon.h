@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace app {
 
@@ -15,9 +15,9 @@ constexpr std::uint8_t kModuleIdentifier = 'L';
 
 // A command slot holds at most this many characters; the text is followed by
 // its terminating zero and one more zero byte inside the 126-byte slot.
-constexpr std::size_t kMaxCommandLength = hdr::kCommandSlotSize - 2;  // 124
+constexpr std::size_t kMaxCommandLength = platform::hdr::kCommandSlotSize - 2;  // 124
 
-// Checks the host segment and attaches host() to it, then reads the release
+// Checks the host segment and attaches platform::host() to it, then reads the release
 // version.  Returns only on success: otherwise ends the program with
 // "MUST RUN WITH MENUHOST" or "Improper Logon" and exit code 1.
 void logon_test(std::uint8_t module_identifier);

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "app/exit.h"
 #include "app/hand_off.h"
 #include "app/module_services.h"
-#include "app/module_state.h"
 #include "app/report_saving.h"
+#include "console/exit.h"
+#include "form/module_state.h"
 #include "form/screen_tables.h"
 
 namespace app {
@@ -26,7 +26,7 @@ bool is_first_set_letter(int k) { return in_set(form::kFirstPageSet, k); }
 bool is_page_letter(int k) { return is_first_set_letter(k) || in_set(form::kSecondPageSet, k); }
 
 KeyCode run_main_loop(LoopState& loop) {
-  ModuleState& st = state();
+  form::ModuleState& st = form::state();
   while (!ends_loop(loop.start) && !ends_loop(loop.last) && loop.start != key::kF3) {
     st.report_open = true;
     loop.last = loop.to_menu ? key::kShiftF1 : services::navigate(loop.start, false, false);
@@ -68,8 +68,8 @@ KeyCode run_main_loop(LoopState& loop) {
 }
 
 void way_out(KeyCode last) {
-  state().report_open = false;
-  if (state().save_on_exit) save_open_report(true);
+  form::state().report_open = false;
+  if (form::state().save_on_exit) save_open_report(true);
   const char* status = write_hand_off(last);
   delete_review_file();
   exit_with_message(kExitOk, status);

@@ -1,7 +1,7 @@
 // The main loop between page navigation and the menu page, and the way out
 // after it: saving, the hand-off and the final message.
 #pragma once
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace app {
 

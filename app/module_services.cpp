@@ -6,12 +6,13 @@
 #include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "form/custom_page.h"
 #include "form/menu_page.h"
+#include "form/module_state.h"
 #include "form/navigation.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
+#include "platform/host_block.h"
 #include "platform/host_segment_file.h"
 
 namespace app::services {
@@ -24,8 +25,10 @@ void load_custom_page() { form::load_custom_page(); }
 int load_report(const char* path) { return form::load_report(path); }
 int save_report(const char* path, const char* backup) { return form::save_report(path, backup); }
 
-void load_addendum() { addendum::load_addendum(addendum::kLoadReport, -1, nullptr); }
-void save_addendum() { addendum::save_addendum(); }
+void load_addendum() {
+  addendum::load_addendum(addendum::kLoadReport, -1, nullptr, form::state().report_name);
+}
+void save_addendum() { addendum::save_addendum(form::state().report_name); }
 
 void init_line_pool() { addendum::init_line_pool(); }
 void free_line_pool() { addendum::free_line_pool(); }

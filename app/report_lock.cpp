@@ -3,7 +3,7 @@
 
 #include "addendum/addendum_file.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
+#include "form/module_state.h"
 #include "platform/dos_files.h"
 
 namespace app {
@@ -30,7 +30,7 @@ bool lock_report_files(const char* report_path) {
   bool in_use = false;
   locks.report = lock_or_note(report_path, &in_use);
   char addendum_path[addendum::kPathBufferSize];
-  if (!in_use && addendum::addendum_save_paths(state().report_name, addendum_path, nullptr)) {
+  if (!in_use && addendum::addendum_save_paths(form::state().report_name, addendum_path, nullptr)) {
     locks.addendum = lock_or_note(addendum_path, &in_use);
   }
   if (in_use) unlock_report_files();

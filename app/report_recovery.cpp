@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/host_block.h"
 #include "app/module_services.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "form/report_file.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace app {
 namespace {
@@ -97,7 +97,7 @@ int open_report(const char* path) {
   }
   char temp[form::kReportPathSize];
   const std::string unfinished = form::temporary_report_path(path, temp, sizeof temp) ? temp : "";
-  const std::string backup = backup_name(path, host().form_ext());
+  const std::string backup = backup_name(path, platform::host().form_ext());
   // The file an unfinished save left is newer than the backup: offered first.
   for (const std::string* copy : {&unfinished, &backup}) {
     if (copy->empty() || what_is_at(copy->c_str()) != OnDisk::file) continue;

@@ -10,20 +10,22 @@
 #include <cstring>
 
 #include "addendum/work_buffers.h"
-#include "app/diagnostics.h"
-#include "app/exit.h"
 #include "app/hand_off.h"
-#include "app/host_block.h"
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "app/main_loop.h"
 #include "app/module_services.h"
-#include "app/module_state.h"
 #include "app/report_lock.h"
 #include "app/report_recovery.h"
 #include "app/report_saving.h"
+#include "console/exit.h"
 #include "console/keyboard.h"
+#include "form/diagnostics.h"
+#include "form/module_state.h"
+#include "form/saving.h"
+#include "form/screen_tables.h"
 #include "platform/dos_file_name.h"
+#include "platform/host_block.h"
 #include "platform/screen_memory.h"
 #include "platform/terminal_lifecycle.h"
 
@@ -39,9 +41,9 @@ void choose_video_mode() {
 }
 
 void reset_loop_state(LoopState& loop) {
-  ModuleState& st = state();
+  form::ModuleState& st = form::state();
   st.grid_column = 0;
-  st.autosave_countdown = host().byte(hb::kAutosaveInterval);
+  st.autosave_countdown = platform::host().byte(platform::hb::kAutosaveInterval);
   st.resume_page = -1;
   st.resume_subscreen = 0;
   st.resume_field = -1;
@@ -52,7 +54,7 @@ void reset_loop_state(LoopState& loop) {
 }
 
 void clear_resume_position() {
-  ModuleState& st = state();
+  form::ModuleState& st = form::state();
   st.resume_page = -1;
   st.resume_subscreen = 0;
   st.resume_field = -1;
@@ -62,13 +64,14 @@ void clear_resume_position() {
 }  // namespace
 
 void run_module(int argc, char** argv) {
-  ModuleState& st = state();
+  form::ModuleState& st = form::state();
   apply_host_environment();
   console::install_hooks();
   st.report_open = false;
   choose_video_mode();
   logon_test(kModuleIdentifier);
   addendum::alloc_work_buffers();
+  form::alloc_values();
   services::init_line_pool();
 
   LoopState loop;
@@ -87,7 +90,7 @@ void run_module(int argc, char** argv) {
   std::snprintf(st.report_name, sizeof st.report_name, "%s", name.name.c_str());
   services::load_custom_page();
 
-  if (!build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");
+  if (!form::build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");
   st.current_field = -1;
   const std::string path(addendum::path_buffer());
   if (!lock_report_files(path.c_str())) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "form/screen_tables.h"
+#include "platform/host_block.h"
 #include "platform/keyboard_device.h"
 
 namespace bench {
@@ -28,17 +28,17 @@ inline std::string comment_text() {
 
 // The host segment in insert mode and the work buffers, for one benchmark.
 struct CommentFieldSetup {
-  std::uint8_t segment[app::kHostSegmentSize] = {};
+  std::uint8_t segment[platform::kHostSegmentSize] = {};
   CommentFieldSetup() {
-    app::fill_default_host_segment(segment);
-    app::host().attach(segment);
-    app::host().set_byte(app::hb::kInsertMode, 1);
+    platform::fill_default_host_segment(segment);
+    platform::host().attach(segment);
+    platform::host().set_byte(platform::hb::kInsertMode, 1);
     addendum::alloc_work_buffers();
   }
   ~CommentFieldSetup() {
     platform::set_keyboard(nullptr);
     addendum::free_work_buffers();
-    app::host().detach();
+    platform::host().detach();
   }
 };
 

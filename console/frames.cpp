@@ -31,7 +31,7 @@ void frame_row(int row, int left, int right, char first, char last) {
 
 }  // namespace
 
-void draw_frame(const form::WindowRect& rect) {
+void draw_frame(const WindowRect& rect) {
   const int top = rect.top, left = rect.left, bottom = rect.bottom, right = rect.right;
   if (top + left + bottom + right == 0) return;
   frame_row(top, left, right, kTopLeft, kTopRight);
@@ -42,7 +42,7 @@ void draw_frame(const form::WindowRect& rect) {
   }
 }
 
-void draw_divider(const form::DividerRecord& divider) {
+void draw_divider(const DividerRecord& divider) {
   const int row = divider.row, col = divider.col, length = divider.length;
   if (divider.kind == 1) {
     frame_char_at(row, col, kTeeRight);
@@ -70,8 +70,8 @@ void draw_box(int left, int top, int right, int bottom, const char* title, int c
   right &= 0xFF;
   bottom &= 0xFF;
   scroll_area(left, top, right, bottom, 0, colour_attribute(colour));
-  draw_frame(form::WindowRect{static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(left),
-                              static_cast<std::uint8_t>(bottom), static_cast<std::uint8_t>(right)});
+  draw_frame(WindowRect{static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(left),
+                        static_cast<std::uint8_t>(bottom), static_cast<std::uint8_t>(right)});
   if (bottom < platform::kScreenRows - 1 && right < platform::kScreenCols - 1) {
     const std::uint8_t shadow = shadow_attribute(colour_attribute(kFrameColour));
     for (int c = left + 1; c <= right; ++c) store_cell(cell_offset(bottom + 1, c), ' ', shadow);

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace console {
 

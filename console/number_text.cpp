@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/host_block.h"
-#include "form/screen_types.h"
+#include "platform/host_block.h"
 
 namespace console {
 
@@ -24,11 +23,11 @@ char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 
 // Copies the zero text of a class out of the host block, never reading past
 // its 16-byte slot even when the slot has no terminator.
-void read_zero_text(int number_class, char (&out)[app::hb::kZeroTextSize]) {
+void read_zero_text(int number_class, char (&out)[platform::hb::kZeroTextSize]) {
   out[0] = '\0';
-  if (!app::host().attached()) return;
-  const char* z = app::host().zero_text(number_class);
-  std::size_t n = strnlen(z, app::hb::kZeroTextSize - 1);
+  if (!platform::host().attached()) return;
+  const char* z = platform::host().zero_text(number_class);
+  std::size_t n = strnlen(z, platform::hb::kZeroTextSize - 1);
   std::memcpy(out, z, n);
   out[n] = '\0';
 }
@@ -121,7 +120,7 @@ void number_to_text(double value, char* destination, int width, std::uint8_t for
 
   char text[kFormatBufferSize];
   if (value == 0.0) {
-    char zero[app::hb::kZeroTextSize];
+    char zero[platform::hb::kZeroTextSize];
     read_zero_text(kind >> 4, zero);
     if (std::strcmp(zero, "0") == 0) {
       std::snprintf(text, sizeof text, "%*.*lf", w, decimals, value);
@@ -187,7 +186,7 @@ void number_to_text(double value, char* destination, int width, std::uint8_t for
 
 int is_zero_text(const char* text, std::uint8_t kind) {
   if (text == nullptr) text = "";
-  char zero[app::hb::kZeroTextSize];
+  char zero[platform::hb::kZeroTextSize];
   read_zero_text(kind >> 4, zero);
   const char* z = zero;
   while (*z == ' ') ++z;
@@ -205,10 +204,10 @@ int is_zero_text(const char* text, std::uint8_t kind) {
   return 0;
 }
 
-void apply_field_sign_style(std::uint8_t kind) {
-  if ((kind & 0x0F) != form::FIELD_ADJUST) return;
+void apply_field_sign_style(bool adjustment) {
+  if (!adjustment) return;
   number_flags().explicit_sign =
-      app::host().attached() && app::host().byte(app::hb::kAlwaysSignAdjust) != 0;
+      platform::host().attached() && platform::host().byte(platform::hb::kAlwaysSignAdjust) != 0;
 }
 
 }  // namespace console

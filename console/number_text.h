@@ -46,9 +46,9 @@ void number_to_text(double value, char* destination, int width, std::uint8_t for
 // number_valid is set and unpadded cleared.  1 otherwise.
 int is_zero_text(const char* text, std::uint8_t kind);
 
-// For an adjustment field (type FIELD_ADJUST in the low nibble of kind),
-// explicit_sign becomes whether the host block asks for adjustments always
-// to show their sign; other fields leave the flag as it is.
-void apply_field_sign_style(std::uint8_t kind);
+// For an adjustment field, explicit_sign becomes whether the host block asks
+// for adjustments always to show their sign; other fields leave the flag as
+// it is.
+void apply_field_sign_style(bool adjustment);
 
 }  // namespace console

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "form/screen_types.h"
+#include "console/screen_geometry.h"
 
 namespace console {
 
@@ -32,8 +32,8 @@ void put_char(char ch, int colour);
 void put_underline(int n);
 void put_minus_marker();
 void put_plus_marker();
-void draw_frame(const form::WindowRect& rect);
-void draw_divider(const form::DividerRecord& divider);
+void draw_frame(const WindowRect& rect);
+void draw_divider(const DividerRecord& divider);
 void draw_box(int left, int top, int right, int bottom, const char* title, int colour);
 void save_window(int top, int left, int bottom, int right);
 // Restoring with no window saved changes nothing.

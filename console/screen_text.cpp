@@ -2,9 +2,9 @@
 // hardware cursor and the remembered writing position.
 #include <cstring>
 
-#include "app/host_block.h"
 #include "console/screen.h"
 #include "console/screen_state.h"
+#include "platform/host_block.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 
@@ -20,8 +20,8 @@ void reset_screen_state() { screen_state() = ScreenState{}; }
 // Before the host segment is attached there is no colour table; everything
 // is then drawn in light grey on black.
 std::uint8_t colour_attribute(int colour) {
-  if (!app::host().attached()) return 0x07;
-  return app::host().colour(colour);
+  if (!platform::host().attached()) return 0x07;
+  return platform::host().colour(colour);
 }
 
 namespace {

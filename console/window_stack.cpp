@@ -1,6 +1,6 @@
 // The window stack: four slots, each holding the cells of one saved screen
 // rectangle and the cursor position at the time it was saved.
-#include "app/exit.h"
+#include "console/exit.h"
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "platform/screen_memory.h"

@@ -8,6 +8,7 @@
 
 #include "console/number_text.h"
 #include "form/report_stream.h"
+#include "platform/byte_streams.h"
 #include "platform/dos_files.h"
 
 namespace form {
@@ -39,7 +40,7 @@ double read_number(const char* item, std::size_t len) {
 
 // Reads one line of at most kCustomLineMax characters into line; the rest of
 // a longer line is passed over.  False at the end of the file.
-bool read_line(ByteReader& in, char* line) {
+bool read_line(platform::ByteReader& in, char* line) {
   std::size_t n = 0;
   int c = in.get();
   if (c < 0 || c == 0x1A) return false;
@@ -112,7 +113,7 @@ void load_custom_page() {
   int handle = platform::dos_open(name, platform::kOpenRead);
   if (handle < 0) return;
   char buffer[512];
-  ByteReader in(handle, buffer, sizeof buffer);
+  platform::ByteReader in(handle, buffer, sizeof buffer);
   char line[kCustomLineMax + 1];
   for (int n = 0; n < kCustomFieldCount && !custom_fields[n].is_end() && read_line(in, line); ++n) {
     apply_custom_definition(parse_custom_line(line), custom_fields[n], custom_label_text[n]);

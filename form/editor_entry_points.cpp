@@ -3,7 +3,6 @@
 // feature does until their feature is in the module.
 #include "form/editor_entry_points.h"
 
-#include "console/calculator_popup.h"
 #include "console/screen.h"
 #include "form/navigation_links.h"
 
@@ -51,8 +50,6 @@ void clear_doc_status() {
 
 void release_library_file(const char*) {}
 void reset_document_command() {}
-
-bool calculator_popup(int& text_start) { return console::calculator_popup(text_start); }
 
 void quick_entry(FieldEntry&, const TextGeometry&) {}
 void grid_options() {}

@@ -3,8 +3,8 @@
 // commands and the extracts.  Each is one named function; until its feature is in the module
 // it answers as a field without that feature does.
 #pragma once
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 
@@ -26,10 +26,6 @@ void clear_doc_status();
 void release_library_file(const char* path);
 // The in-text document command back to its idle state.
 void reset_document_command();
-
-// Alt-=: the calculator pop-up over the field; true when it left a result in the work buffer.
-// It may move text_start.
-bool calculator_popup(int& text_start);
 
 // Grid screens: quick entry of the field on Enter, the options
 // of the grid (Alt-O), the column swap (Alt-1 .. Alt-6) and the jump to a comparable

@@ -6,21 +6,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addendum/build_path.h"
+#include "addendum/help.h"
 #include "addendum/line_pool.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
-#include "app/build_path.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
 #include "console/keyboard.h"
 #include "console/number_text.h"
 #include "console/screen.h"
 #include "form/editor_entry_points.h"
 #include "form/field_editor_internal.h"
+#include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/report_commands.h"
+#include "platform/host_block.h"
 
 namespace form {
 
@@ -87,7 +88,7 @@ void format_number(const FieldEntry& field, char* t, int k) {
   double x = console::text_to_number(t, field.width);
   if (!console::number_flags().number_valid && x == 0.0) console::is_zero_text(t, field.kind);
   if (!console::number_flags().number_valid || !ends_text_edit(k)) return;
-  console::apply_field_sign_style(field.kind);
+  console::apply_field_sign_style(field.type() == FIELD_ADJUST);
   console::number_to_text(x, t, field.width, field.format, field.kind);
   console::set_cursor(field.row, field.col);
   console::set_position(field.row, field.col);
@@ -143,14 +144,15 @@ void show_box_field(FieldEntry& field) {
   console::set_cursor(field.row, field.col);
 }
 
-void show_field_code(int f) {
-  const app::ModuleState& st = app::state();
+void show_field_code(FieldEntry& field, int f) {
+  const ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   std::snprintf(es.field_code, sizeof es.field_code, "%c-%u-%u", st.current_page,
                 static_cast<unsigned char>(st.current_subscreen + 1),
                 static_cast<unsigned short>(f + 1));
   static_assert(addendum::kFieldCodeSize == kEditorCodeSize, "one field code for both editors");
-  std::memcpy(addendum::editor_state().field_code, es.field_code, kEditorCodeSize);
+  addendum::set_edited_field(es.field_code, field.is_end() ? nullptr : field.value, field.width,
+                             on_grid() ? kHelpPageGrid : kHelpPageFields);
   put_blanks(kCodeRow, kCodeCol, kCodeBlanks, kEditorLabelColour);
   console::put_text(kCodeRow, kCodeCol, es.field_code, kEditorLabelColour);
 }
@@ -158,13 +160,13 @@ void show_field_code(int f) {
 // Enters field f (after its entry triggers), edits it and acts on the key that follows.
 Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
                    bool menu_flag) {
-  app::ModuleState& st = app::state();
+  ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int count = entry_count(fields);
   f = run_entry_triggers(f, key);
   if (f == -2) key = -1;
   if (f < 0 || f > count) f = count;  // leaving from an entry trigger goes to the page's end
-  show_field_code(f);
+  show_field_code(fields[f], f);
   if (fields[f].is_end()) {
     st.current_field = f;
     return {-1, true};
@@ -204,14 +206,14 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
 
 void release_claim(const char* name) {
   if (addendum::path_buffer() == nullptr ||
-      !app::build_host_path(app::hb::kLibraryDrive, app::hb::kLibraryDir, name))
+      !addendum::build_host_path(platform::hb::kLibraryDrive, platform::hb::kLibraryDir, name))
     return;
   release_library_file(addendum::path_buffer());
 }
 
 // The way out of a field: its label back at rest, the exit triggers, the library claims.
 void exit_step(FieldEntry* fields, int& f, int& key) {
-  const app::ModuleState& st = app::state();
+  const ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int cur = st.current_field;
   if (cur >= 0 && cur < entry_count(fields)) {
@@ -228,7 +230,7 @@ void exit_step(FieldEntry* fields, int& f, int& key) {
     // The library files: the field code, or SCRAP, with the form extension's last letter 'D',
     // in the library directory.
     char name[kEditorCodeSize + 8];
-    const char* ext = app::host().attached() ? app::host().form_ext() : "";
+    const char* ext = platform::host().attached() ? platform::host().form_ext() : "";
     if (es.docs_claimed) {
       library_file_name(es.field_code, ext, name, sizeof name);
       release_claim(name);
@@ -254,7 +256,7 @@ bool leaves_without_prompt(int k) {
 }
 
 int start_field() {
-  app::ModuleState& st = app::state();
+  ModuleState& st = state();
   int f = 0;
   if (st.resume_field != -1) {
     f = st.resume_field;
@@ -270,7 +272,7 @@ int start_field() {
 }  // namespace
 
 int edit_page(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag) {
-  app::ModuleState& st = app::state();
+  ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   es.current_table = fields;
   es.current_geometries = geometries;

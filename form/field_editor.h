@@ -4,8 +4,8 @@
 #pragma once
 #include <cstddef>
 
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 
@@ -37,7 +37,7 @@ constexpr int kBlankColour = 11;       // erased places
 
 // Editor state shared with navigation, the end-of-page prompt and the recalculation handlers.
 // The navigation part of it (current_field, edit_first, edit_last, resume_field, return_field,
-// save_on_exit) lives in app::state().
+// save_on_exit) lives in state().
 struct FieldEditorState {
   int text_start = 0;  // text position at which the next text edit of the same field starts
   FieldEntry* current_table = nullptr;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "addendum/help.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
-#include "form/help_viewer.h"
 #include "form/page_draw.h"
 #include "form/screen_tables.h"
 

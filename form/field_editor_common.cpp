@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/module_state.h"
 #include "console/screen.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
+#include "form/module_state.h"
 
 namespace form {
 
@@ -68,7 +68,7 @@ void blank_group_span(const FieldEntry* fields, int head, int n) {
   put_blanks(first.row, first.col, last.col - first.col + 1, kBlankColour);
 }
 
-bool on_grid() { return app::state().grid_column != 0; }
+bool on_grid() { return state().grid_column != 0; }
 
 bool printable(int key) { return key >= 32 && key <= 126; }
 

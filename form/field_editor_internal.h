@@ -1,8 +1,8 @@
 // Helpers shared by the parts of the field editor: field types the editor passes over, the
 // geometry of a field, group spans, blanks on the screen and the key table's step.
 #pragma once
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form::editor {
 

@@ -3,17 +3,18 @@
 #include <cstring>
 
 #include "addendum/addendum_file.h"
+#include "addendum/calculator_popup.h"
 #include "addendum/text_buffer.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "form/editor_entry_points.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
+#include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/report_commands.h"
 #include "form/report_file.h"
+#include "form/saving.h"
 #include "form/screen_tables.h"
 
 namespace form::editor {
@@ -62,7 +63,7 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
 // F2: the report (from the defaults pair or the data pair) and then the addendum.
 void save_now() {
   if (addendum::path_buffer() != nullptr) save_report_now();
-  addendum::save_addendum();
+  addendum::save_addendum(state().report_name);
   put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
 }
 
@@ -72,7 +73,7 @@ void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
   FieldEditorState& es = field_editor_state();
   // The text editor left on Alt-= with its cursor where the appraiser had it.
   if (text_like(fields[f].type())) es.text_start = addendum::text_state().cur.pos;
-  if (!calculator_popup(es.text_start)) return;
+  if (!addendum::calculator_popup(es.text_start)) return;
   FieldEntry& field = fields[f];
   const char* result = addendum::work_buffer();
   if (field.value == nullptr || result == nullptr) return;
@@ -113,7 +114,7 @@ bool gate_key(int k, FormGate& gate) {
 
 Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
                 bool menu_flag) {
-  app::ModuleState& st = app::state();
+  ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   if (!keeps_doc_status(key)) clear_doc_status();
   const Step stay{f, true};

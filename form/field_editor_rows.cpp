@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/module_state.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
+#include "form/module_state.h"
 #include "form/screen_tables.h"
 
 namespace form {
@@ -18,7 +18,7 @@ bool row_stop(const FieldEntry& f, int row) { return f.row == row && !passed_ove
 
 // On the grid screens the editable end is taken again from the table before a row move.
 int editable_limit(const FieldEntry* fields) {
-  app::ModuleState& st = app::state();
+  ModuleState& st = state();
   if (on_grid()) st.edit_last = editable_end(fields);
   return st.edit_last;
 }
@@ -28,7 +28,7 @@ int editable_limit(const FieldEntry* fields) {
 int next_on_row(const FieldEntry* fields) {
   editable_limit(fields);
   const int count = entry_count(fields);
-  const int cur = app::state().current_field;
+  const int cur = state().current_field;
   if (cur < 0 || cur > count) return 0;
   const int row = fields[cur].row;
   int f = cur == count ? 0 : cur + 1;
@@ -47,7 +47,7 @@ int next_on_row(const FieldEntry* fields) {
 int prev_on_row(const FieldEntry* fields) {
   const int last = editable_limit(fields);
   const int count = entry_count(fields);
-  const int cur = app::state().current_field;
+  const int cur = state().current_field;
   if (cur < 0 || cur > count || last <= 0) return cur < 0 ? 0 : cur;
   const int row = fields[cur].row;
   int f = cur == 0 ? last - 1 : cur - 1;
@@ -63,7 +63,7 @@ int prev_on_row(const FieldEntry* fields) {
 void snapshot_field(const FieldEntry* fields, int f) {
   FieldEditorState& es = field_editor_state();
   const FieldEntry& field = fields[f];
-  if (f == app::state().current_field && !field.is_end() && fields[f + 1].type() == FIELD_BOX &&
+  if (f == state().current_field && !field.is_end() && fields[f + 1].type() == FIELD_BOX &&
       !fields[f + 1].is_end())
     return;  // the group's snapshot stays while its head is entered again
   for (auto& text : es.saved_texts) text[0] = '\0';

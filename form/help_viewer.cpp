@@ -1,14 +1,13 @@
 // The help viewer: reads one 4008-byte page at a time from the help file into scratch space,
 // maps its attribute nibbles through the colour table and copies it into screen memory.
-#include "form/help_viewer.h"
-
 #include <cstdint>
 
-#include "console/key_codes.h"
+#include "addendum/help.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/screen_tables.h"
 #include "platform/dos_files.h"
+#include "platform/key_codes.h"
 #include "platform/screen_memory.h"
 
 namespace form {

@@ -3,16 +3,17 @@
 
 #include <cstring>
 
-#include "app/diagnostics.h"
-#include "app/module_services.h"
-#include "app/module_state.h"
-#include "app/release_version.h"
+#include "addendum/addendum_file.h"
+#include "addendum/help.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "form/help_viewer.h"
+#include "form/diagnostics.h"
+#include "form/module_state.h"
 #include "form/navigation.h"
 #include "form/navigation_links.h"
+#include "form/release_version.h"
 #include "form/report_commands.h"
+#include "form/saving.h"
 #include "form/screen_tables.h"
 
 namespace form {
@@ -26,8 +27,8 @@ bool is_page_letter(int k) { return in_text(kFirstPageSet, k) || in_text(kSecond
 void draw_menu_labels() {
   LabelEntry labels[kMenuLabelCount];
   std::memcpy(labels, menu_labels, sizeof menu_labels);
-  const char* version = app::release_version();
-  const int length = static_cast<int>(strnlen(version, app::kReleaseVersionSize));
+  const char* version = form::release_version();
+  const int length = static_cast<int>(strnlen(version, form::kReleaseVersionSize));
   labels[kMenuFixedLabelCount] = {23, static_cast<std::uint8_t>(74 - length), version, 3};
   draw_labels(labels, kMenuLabelCount);
 }
@@ -43,7 +44,7 @@ void draw_menu_page() {
 }
 
 KeyCode menu_page() {
-  auto& st = app::state();
+  auto& st = state();
   console::clear_screen(11);
   draw_menu_page();
   KeyCode k = 0;
@@ -79,7 +80,7 @@ KeyCode menu_page() {
         break;
       case key::kF2:
         save_report_now();
-        app::services::save_addendum();
+        addendum::save_addendum(st.report_name);
         console::put_text(24, 0, "                      ", 11);
         draw_menu_labels();
         console::set_cursor(kMenuCursorRow, kMenuCursorCol);

@@ -1,8 +1,8 @@
 // The menu page: the fixed screen that lists every page of the form by letter
 // and offers the module's global commands.
 #pragma once
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 

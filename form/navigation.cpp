@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "addendum/addendum_file.h"
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
-#include "app/module_services.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/module_state.h"
 #include "form/navigation_links.h"
 #include "form/page_draw.h"
+#include "form/saving.h"
 #include "form/screen_tables.h"
+#include "platform/host_block.h"
 
 namespace form {
 
@@ -41,22 +41,10 @@ bool ends_navigation(int k) {
   return k == key::kF1 || k == key::kShiftF1 || k == key::kF3 || k == key::kAltM || k == key::kF4;
 }
 
-// The auto-save's retry prompt: 50 blanks clear it, the page is redrawn next.
-void save_with_retry(const char* path) {
-  while (app::services::save_report(path) != 0) {
-    char message[addendum::kPathBufferSize + 48];
-    std::snprintf(message, sizeof message, "Error writing %s:  A=Abort/R=Retry \b", path);
-    console::put_text(23, 4, message, 9);
-    const int answer = console::get_choice("AR\r", true);
-    console::put_text(23, 2, "                                                  ", 11);
-    if (answer == 'A') return;
-  }
-}
-
 // The field code of a paged-to screen at row 0 and F10 pushed back, so that
 // the editor ends at once and the end-of-page prompt shows over the new page.
 void show_paged_screen() {
-  const auto& st = app::state();
+  const auto& st = state();
   char code[16];
   std::snprintf(code, sizeof code, "%c-%d-%c", st.current_page, st.current_subscreen + 1, '1');
   console::put_text(0, 0, "        ", 4);
@@ -66,7 +54,7 @@ void show_paged_screen() {
 
 // The screen before the current one, at its own sub-screen.
 void go_to_previous_screen(int& backstop) {
-  auto& st = app::state();
+  auto& st = state();
   st.current_screen -= 1;
   st.current_subscreen = st.current_screen - first_row(row_letter(st.current_screen));
   backstop = 0;
@@ -75,7 +63,7 @@ void go_to_previous_screen(int& backstop) {
 // The screen after a page ended with `k`: a page letter jumps, other keys
 // move on by one.  With whole_form a screen of another letter ends the pass.
 void choose_next_screen(int k, bool whole_form, int entry_letter, int entry_row) {
-  auto& st = app::state();
+  auto& st = state();
   const int page = st.current_page;
   const bool jump = is_first_set(k) || k == page || (is_grid_group(k) && is_grid_group(page));
   if (jump && first_row(k) >= 0) {
@@ -104,22 +92,22 @@ void draw_labels(const LabelEntry* labels, int count) {
 }
 
 void autosave_tick() {
-  auto& st = app::state();
+  auto& st = state();
   if (st.autosave_countdown != 0) {
     st.autosave_countdown -= 1;
     return;
   }
-  const int interval = app::host().byte(app::hb::kAutosaveInterval);
+  const int interval = platform::host().byte(platform::hb::kAutosaveInterval);
   if (interval == 0) return;
   st.autosave_countdown = interval - 1;
-  app::services::save_addendum();
-  if (!app::build_report_path()) return;  // a name too long for a path was refused at start-up
+  addendum::save_addendum(st.report_name);
+  if (!build_report_path()) return;  // a name too long for a path was refused at start-up
   const std::string path(addendum::path_buffer());
-  save_with_retry(path.c_str());
+  save_report_with_retry(path.c_str(), kAutosavePromptBlanks);
 }
 
 KeyCode navigate(int start, bool whole_form, bool menu_flag) {
-  auto& st = app::state();
+  auto& st = state();
   const int first = first_row(start);
   if (first < 0) return key::kF1;  // no such page: back to the menu page
   // A resume sub-screen beyond the letter's screens starts at its first one.

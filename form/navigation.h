@@ -2,8 +2,8 @@
 // and chooses the next screen from the key that ended the page, with the
 // auto-save countdown that runs across it.
 #pragma once
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 

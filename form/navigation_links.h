@@ -4,8 +4,8 @@
 // Each is one small function, so that the callers do not change when a
 // feature's own code arrives.
 #pragma once
-#include "console/key_codes.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 

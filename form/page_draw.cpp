@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "addendum/text_buffer.h"
-#include "app/module_state.h"
 #include "console/screen.h"
+#include "form/module_state.h"
 #include "form/screen_tables.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
@@ -27,9 +27,9 @@ PageDrawState& page_draw_state() {
 
 // The first field of grid columns 1 to 4 is where the editor starts on a grid screen.
 void set_up_grid_column(int row, int column) {
-  app::state().grid_column = column;
+  state().grid_column = column;
   screen_table[row].labels[kGridHeadingLabel[column]].colour = kHighlightColour;
-  app::state().resume_field = kGridFirstField[column];
+  state().resume_field = kGridFirstField[column];
 }
 
 bool is_text_like(int type) {
@@ -39,8 +39,8 @@ bool is_text_like(int type) {
 
 // The report name up to its first ".", right-aligned on row 0.
 void draw_header() {
-  char name[sizeof app::state().report_name];
-  std::snprintf(name, sizeof name, "%s", app::state().report_name);
+  char name[sizeof state().report_name];
+  std::snprintf(name, sizeof name, "%s", state().report_name);
   if (char* dot = std::strchr(name, '.')) *dot = '\0';
   const int length = static_cast<int>(std::strlen(name));
   console::put_text(0, 80 - length, name, kHighlightColour);
@@ -103,7 +103,7 @@ void draw_screen(int row) {
   const ScreenEntry& screen = screen_table[row];
   console::clear_screen(kClearColour);
   if (screen.frame != nullptr) console::draw_frame(*screen.frame);
-  app::state().grid_column = 0;
+  state().grid_column = 0;
   draw_screen_extras(row);
   draw_page(screen.labels, screen.fields, screen.geometries);
   restore_heading(row);
@@ -155,13 +155,13 @@ int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries) {
 
 void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geometries) {
   console::set_cursor_shape(15, 0);
-  app::state().edit_last = fields != nullptr ? editable_end(fields) : 0;
+  state().edit_last = fields != nullptr ? editable_end(fields) : 0;
   draw_header();
   if (labels != nullptr)
     for (const LabelEntry* l = labels; l->colour != kEndMarker; ++l)
       console::put_text(l->row, l->col, l->text, l->colour);
   if (fields != nullptr) {
-    const bool grid = app::state().grid_column != 0;
+    const bool grid = state().grid_column != 0;
     for (int i = 0; !fields[i].is_end(); ++i) {
       const FieldEntry& f = fields[i];
       if (!grid && f.label != nullptr && f.label[0] != '\0')
@@ -171,12 +171,12 @@ void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geome
   }
   console::set_cursor_shape(15, 0);
   if (DrawTriggerRunner run = page_draw_state().draw_triggers)
-    run(app::state().current_subscreen, app::state().current_page);
+    run(state().current_subscreen, state().current_page);
   console::set_cursor_shape(0, 7);
 }
 
 void draw_text_blank(const TextGeometry& g) {
-  const bool grid = app::state().grid_column != 0;
+  const bool grid = state().grid_column != 0;
   int row = g.row;
   console::set_position(row, g.column);
   console::put_underline(g.split < g.first_width ? g.split : g.first_width);
@@ -211,7 +211,7 @@ void draw_text_blank(const TextGeometry& g) {
   console::put_underline(remaining);
 }
 
-int edit_last() { return app::state().edit_last; }
+int edit_last() { return state().edit_last; }
 
 void set_draw_trigger_runner(DrawTriggerRunner runner) { page_draw_state().draw_triggers = runner; }
 

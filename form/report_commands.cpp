@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "addendum/addendum_file.h"
+#include "addendum/help.h"
 #include "addendum/work_buffers.h"
-#include "app/module_services.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "form/help_viewer.h"
+#include "form/module_state.h"
 #include "form/navigation_links.h"
+#include "form/saving.h"
 #include "form/screen_tables.h"
 
 namespace form {
@@ -29,19 +29,19 @@ bool in_text(const char* set, int k) { return k > 0 && k < 128 && std::strchr(se
 // A letter the prompt jumps to: one of the first page set, the current page's
 // own letter, or one of O, P, Q, R while the current page is one of them.
 bool is_jump_letter(int r) {
-  const int page = app::state().current_page;
+  const int page = state().current_page;
   return in_text(kFirstPageSet, r) || r == page || (in_text("OPQR", r) && in_text("OPQR", page));
 }
 
 // The field a digit answer goes to: 0 the first field of the range, 5 its middle.
 int digit_field(int digit) {
-  const auto& st = app::state();
+  const auto& st = state();
   return st.edit_first + digit * (st.edit_last - st.edit_first) / 10;
 }
 
 // Asks the confirmation line until an answer decides; -1 leaves with `key`.
 int confirm_page(KeyCode& key) {
-  auto& st = app::state();
+  auto& st = state();
   for (;;) {
     console::put_text(kPromptRow, 0, key == key::kF3 ? kConfirmExit : kConfirmPage, kPromptColour);
     console::set_cursor(kPromptRow, kPromptCursorCol);
@@ -66,7 +66,7 @@ int confirm_page(KeyCode& key) {
         key = r;
         return -1;
       case key::kF2:
-        app::services::save_addendum();
+        addendum::save_addendum(state().report_name);
         save_report_now();
         break;
       case key::kAltH:
@@ -92,19 +92,8 @@ KeyCode prompt_key(char default_char) {
   return k;
 }
 
-void save_report_now() {
-  if (!app::build_report_path()) return;  // a name too long for a path was refused at start-up
-  char path[addendum::kPathBufferSize];
-  std::memcpy(path, addendum::path_buffer(), sizeof path);
-  path[sizeof path - 1] = '\0';
-  // A failed write asks "Error writing ...  A=Abort/R=Retry" on row 23, which
-  // gets back what the page or menu had drawn there once it is answered.
-  console::SavedWindow prompt_row(23, 0, 23, 79);
-  app::save_report_with_retry(path);
-}
-
 int end_of_page_prompt(KeyCode& key) {
-  auto& st = app::state();
+  auto& st = state();
   if (key == key::kF3 && !st.save_on_exit) {
     if (exit_warning() == 1) return -1;
     st.save_on_exit = true;

@@ -1,9 +1,9 @@
 // The end-of-page prompt and the small confirmation boxes it opens: the exit
 // warning, the data-service import question and the ZAP question.
 #pragma once
-#include "console/key_codes.h"
 #include "console/screen.h"
 #include "form/screen_types.h"
+#include "platform/key_codes.h"
 
 namespace form {
 
@@ -42,9 +42,5 @@ class PromptBox {
   WindowRect box_;
   console::SavedWindow saved_;
 };
-
-// Saves the report (path from the defaults or the data pair); a failed write
-// asks "Error writing ...  A=Abort/R=Retry" until it is saved or abandoned.
-void save_report_now();
 
 }  // namespace form

@@ -1,11 +1,12 @@
 // The confirmation boxes of the end-of-page prompt: the exit warning, the
 // data-service import question and the ZAP question.
-#include "app/module_services.h"
-#include "app/module_state.h"
+#include "addendum/addendum_file.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/module_state.h"
 #include "form/navigation_links.h"
 #include "form/report_commands.h"
+#include "form/saving.h"
 
 namespace form {
 
@@ -47,7 +48,7 @@ int exit_warning() {
   if (k == 'N' || k == 'n' || k == key::kReturn) return 0;
   if (k == key::kF3) {
     save_report_now();
-    app::services::save_addendum();
+    addendum::save_addendum(state().report_name);
     console::put_text(24, 0, kPromptBlanks, 11);
   }
   return 1;
@@ -67,9 +68,9 @@ int import_question(KeyCode) {
 }
 
 int zap_question() {
-  const ZapText& zap = app::state().grid_column != 0 ? kZapComp
-                       : addendum_editor_active()    ? kZapAddendum
-                                                     : kZapScreen;
+  const ZapText& zap = state().grid_column != 0   ? kZapComp
+                       : addendum_editor_active() ? kZapAddendum
+                                                  : kZapScreen;
   PromptBox box(kSmallBox);
   const int left = box.left();
   console::put_text(11, left + zap.col, zap.text, kBoxColour);

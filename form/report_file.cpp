@@ -7,15 +7,16 @@
 #include <cstring>
 
 #include "addendum/work_buffers.h"
-#include "app/exit.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
+#include "console/exit.h"
+#include "form/module_state.h"
 #include "form/report_stream.h"
+#include "platform/byte_streams.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace form {
 
-const UpgradeRow report_upgrade_table[] = {
+const addendum::UpgradeRow report_upgrade_table[] = {
     {3, 286, 1}, {3, 287, 1}, {3, 344, 257}, {4, 603, 20}, {0, 0, 0},
 };
 
@@ -33,7 +34,7 @@ namespace {
 // Reads one value up to its zero byte into the work buffer (never past its
 // end), adds every byte to the running sum and keeps the first `width`
 // characters in the field's value.  False when the end of the file came first.
-bool read_value(ByteReader& in, FieldEntry& field, char* work, std::uint8_t& sum) {
+bool read_value(platform::ByteReader& in, FieldEntry& field, char* work, std::uint8_t& sum) {
   std::size_t n = 0;
   bool ended = false;
   for (;;) {
@@ -55,7 +56,7 @@ bool read_value(ByteReader& in, FieldEntry& field, char* work, std::uint8_t& sum
   return !ended;
 }
 
-ReadFailure read_report_body(ByteReader& in, SkipPair** skip) {
+ReadFailure read_report_body(platform::ByteReader& in, addendum::SkipPair** skip) {
   ReportFileState& st = report_file_state();
   ReportHeader header;
   for (std::uint8_t& b : header.bytes) {
@@ -65,7 +66,7 @@ ReadFailure read_report_body(ByteReader& in, SkipPair** skip) {
   }
   st.loaded_header = header;
   if (!header.has_form_code()) return ReadFailure::form_code;
-  *skip = build_skip_list(header.version(), kReportVersion, report_upgrade_table);
+  *skip = addendum::build_skip_list(header.version(), kReportVersion, report_upgrade_table);
   if (header.version() != kReportVersion && *skip == nullptr) return ReadFailure::version;
   if (in.get() != kReportMarker) return ReadFailure::marker;
 
@@ -76,7 +77,7 @@ ReadFailure read_report_body(ByteReader& in, SkipPair** skip) {
   for (const ValueTable& table : value_tables) {
     for (FieldEntry* f = table.fields; !f->is_end(); ++f, ++counter) {
       if (at_end) return ReadFailure::cut_short;
-      if (skip_list_take(skip, counter)) {
+      if (addendum::skip_list_take(skip, counter)) {
         if (f->value != nullptr) f->value[0] = 0;
         continue;
       }
@@ -89,9 +90,10 @@ ReadFailure read_report_body(ByteReader& in, SkipPair** skip) {
 // Whether a version with the right form code can be upgraded by this module.
 bool convertible(int version) {
   if (version == kReportVersion) return true;
-  SkipPair* list = build_skip_list(version, kReportVersion, report_upgrade_table);
+  addendum::SkipPair* list =
+      addendum::build_skip_list(version, kReportVersion, report_upgrade_table);
   bool ok = list != nullptr;
-  free_skip_list(&list);
+  addendum::free_skip_list(&list);
   return ok;
 }
 
@@ -109,7 +111,7 @@ void restore_position(const ReportHeader& h) {
   } else if (field >= field_count(screen_table[row].fields) || field < -1) {
     field = -1;
   }
-  app::ModuleState& ms = app::state();
+  ModuleState& ms = state();
   ms.resume_flag = true;
   ms.resume_page = page;
   ms.resume_subscreen = subscreen;
@@ -118,7 +120,7 @@ void restore_position(const ReportHeader& h) {
 
 [[noreturn]] void exit_for_conversion() {
   char ext[5] = {};
-  if (app::host().attached()) std::strncpy(ext, app::host().form_ext(), 4);
+  if (platform::host().attached()) std::strncpy(ext, platform::host().form_ext(), 4);
   char message[64];
   std::snprintf(message, sizeof message, "First Run Maint to Convert Old %s File.", ext);
   app::exit_with_message(app::kExitHostOrOldReport, message);
@@ -134,10 +136,10 @@ int read_report_file(const char* path) {
   int handle = platform::dos_open(path, platform::kOpenRead);
   if (handle < 0) return 1;
   StreamBuffer buffer;
-  ByteReader in(handle, buffer.data(), buffer.size());
-  SkipPair* skip = nullptr;
+  platform::ByteReader in(handle, buffer.data(), buffer.size());
+  addendum::SkipPair* skip = nullptr;
   st.read_failure = read_report_body(in, &skip);
-  free_skip_list(&skip);
+  addendum::free_skip_list(&skip);
   platform::dos_close(handle);
   return st.read_failure == ReadFailure::none ? 0 : 1;
 }

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "addendum/skip_list.h"
 #include "form/screen_tables.h"
-#include "form/skip_list.h"
 
 namespace form {
 
@@ -93,7 +93,7 @@ struct ReportFileState {
 ReportFileState& report_file_state();
 
 // The old versions a report file can be upgraded from.
-extern const UpgradeRow report_upgrade_table[];
+extern const addendum::UpgradeRow report_upgrade_table[];
 
 // What one byte of a value adds to the running sum: its value as a signed
 // 8-bit number, remainder by 8 with the sign of the dividend.

@@ -5,11 +5,12 @@
 // under its name at every moment.
 #include <cstring>
 
-#include "app/module_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/report_stream.h"
+#include "platform/byte_streams.h"
 #include "platform/dos_files.h"
 
 namespace form {
@@ -18,7 +19,7 @@ namespace {
 
 ReportHeader header_to_write() {
   const ReportFileState& st = report_file_state();
-  const app::ModuleState& ms = app::state();
+  const ModuleState& ms = state();
   ReportHeader h;
   std::memcpy(h.bytes + rh::kFormCode, kReportFormCode, sizeof kReportFormCode);
   h.bytes[rh::kVersion] = kReportVersion;
@@ -37,7 +38,7 @@ ReportHeader header_to_write() {
 bool write_report_bytes(int handle) {
   ReportFileState& st = report_file_state();
   StreamBuffer buffer;
-  ByteWriter out(handle, buffer.data(), buffer.size(), st.faults.fail_write_at);
+  platform::ByteWriter out(handle, buffer.data(), buffer.size(), st.faults.fail_write_at);
   ReportHeader h = header_to_write();
   out.put(h.bytes, sizeof h.bytes);
   out.put(kReportMarker);

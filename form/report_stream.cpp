@@ -1,11 +1,7 @@
-// Buffered byte input and output for report loads and saves, through the
-// free part of the get_buf arena.
+// The stream buffer of report loads and saves, in the free part of the get_buf arena.
 #include "form/report_stream.h"
 
-#include <cstring>
-
 #include "form/screen_tables.h"
-#include "platform/dos_files.h"
 
 namespace form {
 
@@ -15,50 +11,6 @@ StreamBuffer::StreamBuffer() : own_{}, data_(own_), size_(kMinimum) {
     data_ = arena_base() + (kArenaSize - free);
     size_ = free;
   }
-}
-
-int ByteReader::get() {
-  if (pos_ == len_) {
-    if (ended_) return -1;
-    long n = platform::dos_read(handle_, buf_, cap_);
-    if (n <= 0) {
-      ended_ = true;
-      return -1;
-    }
-    len_ = static_cast<std::size_t>(n);
-    pos_ = 0;
-  }
-  return static_cast<unsigned char>(buf_[pos_++]);
-}
-
-void ByteWriter::put(std::uint8_t byte) {
-  if (len_ == cap_) flush();
-  buf_[len_++] = static_cast<char>(byte);
-}
-
-void ByteWriter::put(const void* bytes, std::size_t count) {
-  const auto* p = static_cast<const std::uint8_t*>(bytes);
-  while (count > 0) {
-    if (len_ == cap_) flush();
-    std::size_t n = count < cap_ - len_ ? count : cap_ - len_;
-    std::memcpy(buf_ + len_, p, n);
-    len_ += n;
-    p += n;
-    count -= n;
-  }
-}
-
-bool ByteWriter::flush() {
-  if (len_ > 0 && ok_) {
-    std::size_t want = len_;
-    if (fail_at_ >= 0 && offset_ + static_cast<long>(want) > fail_at_)
-      want = fail_at_ > offset_ ? static_cast<std::size_t>(fail_at_ - offset_) : 0;
-    long n = want > 0 ? platform::dos_write(handle_, buf_, want) : 0;
-    if (n != static_cast<long>(len_)) ok_ = false;
-    offset_ += n > 0 ? n : 0;
-  }
-  len_ = 0;
-  return ok_;
 }
 
 }  // namespace form

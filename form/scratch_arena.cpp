@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/exit.h"
-#include "app/module_state.h"
-#include "app/report_saving.h"
+#include "console/exit.h"
 #include "form/screen_tables.h"
 
 namespace form {
@@ -26,21 +24,20 @@ ArenaState& arena() {
 
 [[noreturn]] void overflow(std::size_t size) {
   ArenaState& a = arena();
-  // A save that itself runs out of scratch space must not start the save again.
-  if (!a.overflowing) {
-    a.overflowing = true;
-    if (a.saver != nullptr) {
-      a.saver();
-    } else if (app::state().report_open) {
-      app::save_open_report(false);  // the open report and its addendum, as on the way out
-    }
-  }
-  a.overflowing = false;
   char message[96];
   std::snprintf(message, sizeof message,
                 "\a\r\nBuffer allocation error.\r\nget_buf()=%u, size=%d\n",
                 static_cast<unsigned>(kArenaSize - a.top), static_cast<int>(size));
-  app::exit_with_message(app::kExitNoMemory, message);
+  if (a.saver != nullptr) {
+    // A save that itself runs out of scratch space must not start the save again.
+    if (!a.overflowing) {
+      a.overflowing = true;
+      a.saver();
+    }
+    a.overflowing = false;
+    app::exit_with_message(app::kExitNoMemory, message);
+  }
+  app::exit_saving_report(app::kExitNoMemory, message);
 }
 
 }  // namespace

@@ -5,7 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "console/screen_geometry.h"
+
 namespace form {
+
+// The form's tables use the console's geometry types.
+using console::DividerRecord;
+using console::TextGeometry;
+using console::WindowRect;
 
 constexpr std::uint8_t kEndMarker = 0xFE;
 
@@ -49,26 +56,6 @@ struct FieldEntry {
   int colour() const { return format & 0x0F; }
   int decimals() const { return format >> 4; }
   bool is_end() const { return kind == kEndMarker; }
-};
-
-struct TextGeometry {
-  std::int16_t capacity;
-  std::uint8_t row;
-  std::uint8_t column;
-  std::int16_t first_width;
-  std::int16_t split;
-  std::uint8_t next_row;
-  std::uint8_t continuation_column;
-  std::int16_t pair_width;
-  std::int16_t continuation_width;
-};
-
-struct WindowRect {
-  std::uint8_t top, left, bottom, right;
-};
-
-struct DividerRecord {
-  std::uint8_t row, col, kind, length;
 };
 
 // A divider table ends with a record whose kind is kEndMarker.

@@ -2,7 +2,7 @@
 // and released in value-table order, cleared for a new report, and sized for a save.
 #include <cstring>
 
-#include "app/exit.h"
+#include "console/exit.h"
 #include "console/number_text.h"
 #include "form/screen_tables.h"
 

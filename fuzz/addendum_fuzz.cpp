@@ -12,12 +12,13 @@
 #include "addendum/line_pool.h"
 #include "addendum/sections.h"
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
 #include "fuzz/scratch_dir.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace {
+
+constexpr char kReport[] = "FUZZ.LND";
 
 struct Line {
   std::string text;
@@ -27,7 +28,7 @@ struct Line {
 };
 using Lines = std::vector<Line>;
 
-std::uint8_t segment[app::kHostSegmentSize];
+std::uint8_t segment[platform::kHostSegmentSize];
 
 void check(bool condition) {
   if (!condition) __builtin_trap();
@@ -35,15 +36,14 @@ void check(bool condition) {
 
 bool set_up() {
   const std::string dir = fuzz::make_scratch_dir("addendum_fuzz_");
-  app::fill_default_host_segment(segment);
-  app::host().attach(segment);
-  std::strcpy(app::host().text(app::hb::kAddendumDrive), "C:");
-  std::strcpy(app::host().text(app::hb::kAddendumDir), "\\");
-  std::strcpy(app::host().text(app::hb::kDefaultsDrive), "C:");
-  std::strcpy(app::host().text(app::hb::kDefaultsDir), "\\DEFS\\");
+  platform::fill_default_host_segment(segment);
+  platform::host().attach(segment);
+  std::strcpy(platform::host().text(platform::hb::kAddendumDrive), "C:");
+  std::strcpy(platform::host().text(platform::hb::kAddendumDir), "\\");
+  std::strcpy(platform::host().text(platform::hb::kDefaultsDrive), "C:");
+  std::strcpy(platform::host().text(platform::hb::kDefaultsDir), "\\DEFS\\");
   platform::dos_map_drive('C', dir.c_str());
   platform::dos_set_current_drive('C');
-  std::strcpy(app::state().report_name, "FUZZ.LND");
   addendum::alloc_work_buffers();
   return true;
 }
@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     has_text[s] = f >= 0 && !(addendum::line(f).text[0] == '\0' && addendum::line(f).next == -1);
     before.push_back(chain(s));
   }
-  if (addendum::save_addendum() != 0) __builtin_trap();
+  if (addendum::save_addendum(kReport) != 0) __builtin_trap();
   restart_pool();
-  addendum::load_addendum(addendum::kLoadReport, -1, nullptr);
+  addendum::load_addendum(addendum::kLoadReport, -1, nullptr, kReport);
   check_pool();
   for (int s = 0; s < addendum::kSectionCount; ++s) {
     if (has_text[s]) check(chain(s) == before[static_cast<std::size_t>(s)]);

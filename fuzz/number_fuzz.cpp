@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/host_block.h"
 #include "console/number_text.h"
+#include "platform/host_block.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ void check_format(double value, int width, std::uint8_t format, std::uint8_t kin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Header: width, format, kind, flags, 8 bytes of a raw double, 64 bytes of zero texts.
-  constexpr std::size_t kHeader = 4 + 8 + 4 * app::hb::kZeroTextSize;
+  constexpr std::size_t kHeader = 4 + 8 + 4 * platform::hb::kZeroTextSize;
   if (size < kHeader) return 0;
-  static std::uint8_t segment[app::kHostSegmentSize];
-  app::fill_default_host_segment(segment);
-  std::memcpy(segment + app::kHostHeaderSize + app::hb::kZeroTexts, data + 12,
-              4 * app::hb::kZeroTextSize);
-  app::host().attach(segment);
+  static std::uint8_t segment[platform::kHostSegmentSize];
+  platform::fill_default_host_segment(segment);
+  std::memcpy(segment + platform::kHostHeaderSize + platform::hb::kZeroTexts, data + 12,
+              4 * platform::hb::kZeroTextSize);
+  platform::host().attach(segment);
 
   const int width = data[0] % (kMaxFuzzWidth + 1);
   const std::uint8_t format = data[1];
@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.unpadded = flags & 32;
   check_format(raw, width, format, kind);
 
-  app::host().detach();
+  platform::host().detach();
   return 0;
 }

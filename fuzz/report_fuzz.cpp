@@ -7,22 +7,23 @@
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "fuzz/scratch_dir.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace {
 
 std::string start() {
-  static std::uint8_t segment[app::kHostSegmentSize];
-  app::fill_default_host_segment(segment);
-  app::host().attach(segment);
+  static std::uint8_t segment[platform::kHostSegmentSize];
+  platform::fill_default_host_segment(segment);
+  platform::host().attach(segment);
   const std::string dir = fuzz::make_scratch_dir("report_fuzz_");
   platform::dos_map_drive('C', dir.c_str());
   platform::dos_set_current_drive('C');
   addendum::alloc_work_buffers();
+  form::alloc_values();
   return dir + "/FUZZ.LND";
 }
 

@@ -13,7 +13,6 @@
 #include <deque>
 #include <iostream>
 
-#include "app/host_block.h"
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "loader/commands.h"
@@ -21,6 +20,7 @@
 #include "loader/run_segment.h"
 #include "loader/workspace.h"
 #include "platform/dos_file_name.h"
+#include "platform/host_block.h"
 #include "platform/host_segment_file.h"
 
 namespace loader {
@@ -37,31 +37,33 @@ struct Session {
 };
 
 std::string block_text(const Session& s, std::size_t offset, std::size_t size) {
-  const char* p = reinterpret_cast<const char*>(s.segment.data() + app::kHostHeaderSize + offset);
+  const char* p =
+      reinterpret_cast<const char*>(s.segment.data() + platform::kHostHeaderSize + offset);
   return std::string(p, strnlen(p, size));
 }
 
 std::string slot_text(const std::vector<std::uint8_t>& segment, std::size_t slot) {
   const char* p = reinterpret_cast<const char*>(segment.data() + slot);
-  return std::string(p, strnlen(p, app::hdr::kCommandSlotSize));
+  return std::string(p, strnlen(p, platform::hdr::kCommandSlotSize));
 }
 
 void put_slot(std::vector<std::uint8_t>& segment, std::size_t slot, const std::string& text) {
-  std::memset(segment.data() + slot, 0, app::hdr::kCommandSlotSize);
+  std::memset(segment.data() + slot, 0, platform::hdr::kCommandSlotSize);
   std::memcpy(segment.data() + slot, text.data(), std::min(text.size(), app::kMaxCommandLength));
 }
 
-std::string module_name(const Session& s) { return block_text(s, app::hb::kModuleName, 13); }
-std::string print_name(const Session& s) { return block_text(s, app::hb::kPrintName, 13); }
+std::string module_name(const Session& s) { return block_text(s, platform::hb::kModuleName, 13); }
+std::string print_name(const Session& s) { return block_text(s, platform::hb::kPrintName, 13); }
 
 std::string selector_command(const Session& s) {
-  return s.segment[app::kHostHeaderSize + app::hb::kAltSelector] != 0 ? "frontdsk.exe"
-                                                                      : "PICKER.EXE";
+  return s.segment[platform::kHostHeaderSize + platform::hb::kAltSelector] != 0 ? "frontdsk.exe"
+                                                                                : "PICKER.EXE";
 }
 
 std::string module_command(const Session& s, const std::string& report, const std::string& mode) {
-  std::string cmd = block_text(s, app::hb::kModuleDrive, app::hb::kDriveSize) +
-                    block_text(s, app::hb::kModuleDir, app::hb::kDirSize) + module_name(s);
+  std::string cmd = block_text(s, platform::hb::kModuleDrive, platform::hb::kDriveSize) +
+                    block_text(s, platform::hb::kModuleDir, platform::hb::kDirSize) +
+                    module_name(s);
   if (!report.empty()) cmd += " " + report;
   if (!mode.empty()) cmd += " " + mode;
   return cmd;
@@ -92,10 +94,10 @@ void wait_for_enter() {
 // return_command is empty, so that a module that ends without writing them
 // (no report name, an error) sends the loader back to that program.
 bool run_module(Session& s, const std::vector<std::string>& words, const std::string& previous) {
-  put_slot(s.segment, app::hdr::kNextCommand, previous);
-  put_slot(s.segment, app::hdr::kReturnCommand, "");
-  s.segment[app::hdr::kSignature] = app::kHostSignature;
-  s.segment[app::hdr::kModuleId] = app::kModuleIdentifier;
+  put_slot(s.segment, platform::hdr::kNextCommand, previous);
+  put_slot(s.segment, platform::hdr::kReturnCommand, "");
+  s.segment[platform::hdr::kSignature] = app::kHostSignature;
+  s.segment[platform::hdr::kModuleId] = app::kModuleIdentifier;
   if (!s.segment_file.write(s.segment)) {
     std::fprintf(stderr, "menuhost: cannot write the host segment %s\n",
                  s.segment_file.path().c_str());
@@ -218,9 +220,9 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
     if (kind == Program::kModule) {
       if (!run_module(s, words, previous)) return 1;
       keep_insert_mode(s.workspace, s.settings, s.segment);
-      const std::string next = slot_text(s.segment, app::hdr::kNextCommand);
+      const std::string next = slot_text(s.segment, platform::hdr::kNextCommand);
       FollowOn follow =
-          follow_module(next, slot_text(s.segment, app::hdr::kReturnCommand),
+          follow_module(next, slot_text(s.segment, platform::hdr::kReturnCommand),
                         classify(next, module_name(s), print_name(s)), selector_command(s));
       if (follow.no_way_back) say_no_way_back(s, words);
       queue.assign(follow.commands.begin(), follow.commands.end());

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/host_block.h"
 #include "loader/run_cleanup.h"
+#include "platform/host_block.h"
 #include "platform/host_segment_file.h"
 
 namespace loader {
@@ -83,10 +83,10 @@ void remove_ended_segment_files(const std::string& workspace) {
 bool RunSegment::create(const std::string& workspace, const std::vector<std::uint8_t>& contents,
                         std::string* error) {
   remove();
-  if (contents.size() != app::kHostSegmentSize) {
+  if (contents.size() != platform::kHostSegmentSize) {
     if (error != nullptr)
       *error = "a host segment of " + std::to_string(contents.size()) + " bytes instead of " +
-               std::to_string(app::kHostSegmentSize);
+               std::to_string(platform::kHostSegmentSize);
     return false;
   }
   remove_ended_segment_files(workspace);
@@ -109,13 +109,13 @@ bool RunSegment::create(const std::string& workspace, const std::vector<std::uin
 }
 
 bool RunSegment::write(const std::vector<std::uint8_t>& contents) {
-  return fd_ >= 0 && contents.size() == app::kHostSegmentSize &&
+  return fd_ >= 0 && contents.size() == platform::kHostSegmentSize &&
          platform::write_host_segment(fd_, contents.data());
 }
 
 bool RunSegment::read(std::vector<std::uint8_t>& contents) {
   if (fd_ < 0) return false;
-  contents.assign(app::kHostSegmentSize, 0);
+  contents.assign(platform::kHostSegmentSize, 0);
   return platform::read_host_segment(fd_, contents.data());
 }
 

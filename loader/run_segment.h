@@ -30,7 +30,7 @@ class RunSegment {
   RunSegment& operator=(const RunSegment&) = delete;
   ~RunSegment() { remove(); }
 
-  // Makes this run's file from `contents` (app::kHostSegmentSize bytes) after
+  // Makes this run's file from `contents` (platform::kHostSegmentSize bytes) after
   // removing the files of ended runs.  False, with the reason in *error, when
   // the name is taken by anything else.
   bool create(const std::string& workspace, const std::vector<std::uint8_t>& contents,

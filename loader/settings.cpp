@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace loader {
 namespace {
 
-using namespace app;
+using namespace platform;
 
 enum class Kind { kText, kDir, kByte, kSigned, kColour };
 
@@ -27,55 +27,60 @@ constexpr std::size_t kNameSize = 13;  // an 8.3 program name and its zero
 
 std::vector<Entry> build_table() {
   std::vector<Entry> t = {
-      {"default_drive", Kind::kText, hb::kDefaultDrive, hb::kDriveSize,
+      {"default_drive", Kind::kText, platform::hb::kDefaultDrive, platform::hb::kDriveSize,
        "Drives and directories.  A drive is \"C:\"; a directory starts and ends with a\n"
        "backslash.  \"0:\" in any other pair means: use default_drive/default_dir."},
-      {"default_dir", Kind::kDir, hb::kDefaultDir, hb::kDirSize, nullptr},
-      {"data_drive", Kind::kText, hb::kDataDrive, hb::kDriveSize, "Reports and their backups"},
-      {"data_dir", Kind::kDir, hb::kDataDir, hb::kDirSize, nullptr},
-      {"defaults_drive", Kind::kText, hb::kDefaultsDrive, hb::kDriveSize,
+      {"default_dir", Kind::kDir, platform::hb::kDefaultDir, platform::hb::kDirSize, nullptr},
+      {"data_drive", Kind::kText, platform::hb::kDataDrive, platform::hb::kDriveSize,
+       "Reports and their backups"},
+      {"data_dir", Kind::kDir, platform::hb::kDataDir, platform::hb::kDirSize, nullptr},
+      {"defaults_drive", Kind::kText, platform::hb::kDefaultsDrive, platform::hb::kDriveSize,
        "The DEFAULTS report and its addendum"},
-      {"defaults_dir", Kind::kDir, hb::kDefaultsDir, hb::kDirSize, nullptr},
-      {"library_drive", Kind::kText, hb::kLibraryDrive, hb::kDriveSize, "Document library"},
-      {"library_dir", Kind::kDir, hb::kLibraryDir, hb::kDirSize, nullptr},
-      {"drawing_drive", Kind::kText, hb::kDrawingDrive, hb::kDriveSize, "Drawings of the reports"},
-      {"drawing_dir", Kind::kDir, hb::kDrawingDir, hb::kDirSize, nullptr},
-      {"addendum_drive", Kind::kText, hb::kAddendumDrive, hb::kDriveSize, "Addendum files"},
-      {"addendum_dir", Kind::kDir, hb::kAddendumDir, hb::kDirSize, nullptr},
-      {"draw_prog_drive", Kind::kText, hb::kDrawProgDrive, hb::kDriveSize,
+      {"defaults_dir", Kind::kDir, platform::hb::kDefaultsDir, platform::hb::kDirSize, nullptr},
+      {"library_drive", Kind::kText, platform::hb::kLibraryDrive, platform::hb::kDriveSize,
+       "Document library"},
+      {"library_dir", Kind::kDir, platform::hb::kLibraryDir, platform::hb::kDirSize, nullptr},
+      {"drawing_drive", Kind::kText, platform::hb::kDrawingDrive, platform::hb::kDriveSize,
+       "Drawings of the reports"},
+      {"drawing_dir", Kind::kDir, platform::hb::kDrawingDir, platform::hb::kDirSize, nullptr},
+      {"addendum_drive", Kind::kText, platform::hb::kAddendumDrive, platform::hb::kDriveSize,
+       "Addendum files"},
+      {"addendum_dir", Kind::kDir, platform::hb::kAddendumDir, platform::hb::kDirSize, nullptr},
+      {"draw_prog_drive", Kind::kText, platform::hb::kDrawProgDrive, platform::hb::kDriveSize,
        "Programs: drive, directory and program file"},
-      {"draw_prog_dir", Kind::kDir, hb::kDrawProgDir, hb::kDirSize, nullptr},
-      {"module_drive", Kind::kText, hb::kModuleDrive, hb::kDriveSize, nullptr},
-      {"module_dir", Kind::kDir, hb::kModuleDir, hb::kDirSize, nullptr},
-      {"module_name", Kind::kText, hb::kModuleName, kNameSize, nullptr},
-      {"print_drive", Kind::kText, hb::kPrintDrive, hb::kDriveSize, nullptr},
-      {"print_dir", Kind::kDir, hb::kPrintDir, hb::kDirSize, nullptr},
-      {"print_name", Kind::kText, hb::kPrintName, kNameSize, nullptr},
-      {"form_ext", Kind::kText, hb::kFormExt, 4, "Options"},
-      {"alt_selector", Kind::kByte, hb::kAltSelector, 1, nullptr},
-      {"keep_backup", Kind::kByte, hb::kKeepBackup, 1, nullptr},
-      {"gross_guideline", Kind::kSigned, hb::kGrossGuideline, 1, nullptr},
-      {"net_guideline", Kind::kSigned, hb::kNetGuideline, 1, nullptr},
-      {"line_guideline", Kind::kSigned, hb::kLineGuideline, 1, nullptr},
-      {"carry_mode", Kind::kByte, hb::kCarryMode, 1, nullptr},
-      {"insert_mode", Kind::kByte, hb::kInsertMode, 1, nullptr},
-      {"autosave_interval", Kind::kByte, hb::kAutosaveInterval, 1, nullptr},
-      {"capitals_mode", Kind::kByte, hb::kCapitalsMode, 1, nullptr},
-      {"always_sign_adjust", Kind::kByte, hb::kAlwaysSignAdjust, 1, nullptr},
-      {"type_into_addendum", Kind::kByte, hb::kTypeIntoAddendum, 1, nullptr},
-      {"import_without_asking", Kind::kByte, hb::kImportWithoutAsking, 1, nullptr},
+      {"draw_prog_dir", Kind::kDir, platform::hb::kDrawProgDir, platform::hb::kDirSize, nullptr},
+      {"module_drive", Kind::kText, platform::hb::kModuleDrive, platform::hb::kDriveSize, nullptr},
+      {"module_dir", Kind::kDir, platform::hb::kModuleDir, platform::hb::kDirSize, nullptr},
+      {"module_name", Kind::kText, platform::hb::kModuleName, kNameSize, nullptr},
+      {"print_drive", Kind::kText, platform::hb::kPrintDrive, platform::hb::kDriveSize, nullptr},
+      {"print_dir", Kind::kDir, platform::hb::kPrintDir, platform::hb::kDirSize, nullptr},
+      {"print_name", Kind::kText, platform::hb::kPrintName, kNameSize, nullptr},
+      {"form_ext", Kind::kText, platform::hb::kFormExt, 4, "Options"},
+      {"alt_selector", Kind::kByte, platform::hb::kAltSelector, 1, nullptr},
+      {"keep_backup", Kind::kByte, platform::hb::kKeepBackup, 1, nullptr},
+      {"gross_guideline", Kind::kSigned, platform::hb::kGrossGuideline, 1, nullptr},
+      {"net_guideline", Kind::kSigned, platform::hb::kNetGuideline, 1, nullptr},
+      {"line_guideline", Kind::kSigned, platform::hb::kLineGuideline, 1, nullptr},
+      {"carry_mode", Kind::kByte, platform::hb::kCarryMode, 1, nullptr},
+      {"insert_mode", Kind::kByte, platform::hb::kInsertMode, 1, nullptr},
+      {"autosave_interval", Kind::kByte, platform::hb::kAutosaveInterval, 1, nullptr},
+      {"capitals_mode", Kind::kByte, platform::hb::kCapitalsMode, 1, nullptr},
+      {"always_sign_adjust", Kind::kByte, platform::hb::kAlwaysSignAdjust, 1, nullptr},
+      {"type_into_addendum", Kind::kByte, platform::hb::kTypeIntoAddendum, 1, nullptr},
+      {"import_without_asking", Kind::kByte, platform::hb::kImportWithoutAsking, 1, nullptr},
   };
   static std::vector<std::string> names;  // keys made at run time live here
   if (names.empty()) {
     for (int i = 0; i < 4; ++i) names.push_back("zero_text." + std::to_string(i));
     for (int i = 0; i < 16; ++i) names.push_back("colour." + std::to_string(i));
-    for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i)
+    for (std::size_t i = 0; i < platform::hb::kQuickEntryCount; ++i)
       names.push_back("quick." + std::to_string(i + 1));
   }
   std::size_t n = 0;
   for (int i = 0; i < 4; ++i, ++n) {
-    t.push_back({names[n].c_str(), Kind::kText, hb::kZeroTexts + hb::kZeroTextSize * i,
-                 hb::kZeroTextSize,
+    t.push_back({names[n].c_str(), Kind::kText,
+                 platform::hb::kZeroTexts + platform::hb::kZeroTextSize * i,
+                 platform::hb::kZeroTextSize,
                  i == 0 ? "Text shown for the value 0 in number classes 0 to 3" : nullptr});
   }
   static const char* colour_notes[16] = {"titles",
@@ -95,12 +100,14 @@ std::vector<Entry> build_table() {
                                          "spare",
                                          "spare"};
   for (int i = 0; i < 16; ++i, ++n) {
-    t.push_back({names[n].c_str(), Kind::kColour, hb::kColourTable + i, 1, colour_notes[i]});
-  }
-  for (std::size_t i = 0; i < hb::kQuickEntryCount; ++i, ++n) {
     t.push_back(
-        {names[n].c_str(), Kind::kText, hb::kQuickEntries + i * hb::kQuickEntrySize,
-         hb::kQuickEntrySize,
+        {names[n].c_str(), Kind::kColour, platform::hb::kColourTable + i, 1, colour_notes[i]});
+  }
+  for (std::size_t i = 0; i < platform::hb::kQuickEntryCount; ++i, ++n) {
+    t.push_back(
+        {names[n].c_str(), Kind::kText,
+         platform::hb::kQuickEntries + i * platform::hb::kQuickEntrySize,
+         platform::hb::kQuickEntrySize,
          i == 0 ? "Quick entries: key letter, then the text a grid field receives" : nullptr});
   }
   return t;
@@ -119,13 +126,13 @@ std::string trim(const std::string& s) {
 }
 
 void put_text(std::vector<std::uint8_t>& seg, const Entry& e, const std::string& value) {
-  std::uint8_t* p = seg.data() + kHostHeaderSize + e.offset;
+  std::uint8_t* p = seg.data() + platform::kHostHeaderSize + e.offset;
   std::memset(p, 0, e.size);
   std::memcpy(p, value.data(), value.size());
 }
 
 std::string get_text(const std::vector<std::uint8_t>& seg, const Entry& e) {
-  const char* p = reinterpret_cast<const char*>(seg.data() + kHostHeaderSize + e.offset);
+  const char* p = reinterpret_cast<const char*>(seg.data() + platform::kHostHeaderSize + e.offset);
   return std::string(p, strnlen(p, e.size));
 }
 
@@ -140,26 +147,30 @@ bool parse_number(const std::string& text, int base, long& out) {
 
 Settings default_settings() {
   Settings s;
-  s.segment.assign(kHostSegmentSize, 0);
-  fill_default_host_segment(s.segment.data());
-  std::uint8_t* b = s.segment.data() + kHostHeaderSize;
+  s.segment.assign(platform::kHostSegmentSize, 0);
+  platform::fill_default_host_segment(s.segment.data());
+  std::uint8_t* b = s.segment.data() + platform::kHostHeaderSize;
   auto put = [&](std::size_t off, const char* text) {
     std::strcpy(reinterpret_cast<char*>(b + off), text);
   };
-  put(hb::kDefaultDrive, "C:");
-  put(hb::kDefaultDir, "\\");
+  put(platform::hb::kDefaultDrive, "C:");
+  put(platform::hb::kDefaultDir, "\\");
   const struct {
     std::size_t drive;
     const char* dir;
-  } pairs[] = {{hb::kDataDrive, "\\DATA\\"},         {hb::kDefaultsDrive, "\\DEFAULTS\\"},
-               {hb::kLibraryDrive, "\\LIBRARY\\"},   {hb::kDrawingDrive, "\\DRAWING\\"},
-               {hb::kAddendumDrive, "\\ADDENDUM\\"}, {hb::kDrawProgDrive, "\\PROGRAM\\"},
-               {hb::kModuleDrive, "\\PROGRAM\\"},    {hb::kPrintDrive, "\\PROGRAM\\"}};
+  } pairs[] = {{platform::hb::kDataDrive, "\\DATA\\"},
+               {platform::hb::kDefaultsDrive, "\\DEFAULTS\\"},
+               {platform::hb::kLibraryDrive, "\\LIBRARY\\"},
+               {platform::hb::kDrawingDrive, "\\DRAWING\\"},
+               {platform::hb::kAddendumDrive, "\\ADDENDUM\\"},
+               {platform::hb::kDrawProgDrive, "\\PROGRAM\\"},
+               {platform::hb::kModuleDrive, "\\PROGRAM\\"},
+               {platform::hb::kPrintDrive, "\\PROGRAM\\"}};
   for (const auto& p : pairs) {
     put(p.drive, "C:");
-    put(p.drive + hb::kDriveSize, p.dir);
+    put(p.drive + platform::hb::kDriveSize, p.dir);
   }
-  b[hb::kKeepBackup] = 1;
+  b[platform::hb::kKeepBackup] = 1;
   s.drives['C'] = ".";
   return s;
 }
@@ -189,12 +200,12 @@ std::string format_settings(const Settings& settings) {
         pos = end + 1;
       }
     }
-    if (e.kind == Kind::kColour && e.offset == hb::kColourTable) {
+    if (e.kind == Kind::kColour && e.offset == platform::hb::kColourTable) {
       out +=
           "\n# Colour table: one attribute byte in hex per colour index (high digit the\n"
           "# background, low digit the foreground; 8 in the high digit blinks).\n";
     }
-    const std::uint8_t v = settings.segment[kHostHeaderSize + e.offset];
+    const std::uint8_t v = settings.segment[platform::kHostHeaderSize + e.offset];
     char line[160];
     switch (e.kind) {
       case Kind::kText:
@@ -262,7 +273,7 @@ void parse_settings(const std::string& text, Settings& settings,
       problem("unknown setting " + key);
       continue;
     }
-    std::uint8_t* byte = settings.segment.data() + kHostHeaderSize + entry->offset;
+    std::uint8_t* byte = settings.segment.data() + platform::kHostHeaderSize + entry->offset;
     long n = 0;
     switch (entry->kind) {
       case Kind::kDir:

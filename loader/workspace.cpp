@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace loader {
 
@@ -84,7 +84,7 @@ bool load_workspace_settings(const std::string& workspace, Settings& settings,
 
 void keep_insert_mode(const std::string& workspace, Settings& settings,
                       const std::vector<std::uint8_t>& segment) {
-  const std::size_t at = app::kHostHeaderSize + app::hb::kInsertMode;
+  const std::size_t at = platform::kHostHeaderSize + platform::hb::kInsertMode;
   if (segment.size() <= at || settings.segment[at] == segment[at]) return;
   settings.segment[at] = segment[at];
   const std::string path = workspace + "/" + kSettingsFileName;
@@ -105,7 +105,8 @@ std::map<char, std::string> host_drive_map(const std::string& workspace, const S
 namespace {
 
 std::string field(const Settings& s, std::size_t offset, std::size_t size) {
-  const char* p = reinterpret_cast<const char*>(s.segment.data() + app::kHostHeaderSize + offset);
+  const char* p =
+      reinterpret_cast<const char*>(s.segment.data() + platform::kHostHeaderSize + offset);
   return std::string(p, strnlen(p, size));
 }
 
@@ -133,7 +134,7 @@ std::string host_dir_of(const std::map<char, std::string>& drives, std::string d
 }  // namespace
 
 void make_suite_dirs(const std::string& workspace, const Settings& settings) {
-  using namespace app::hb;
+  using namespace platform::hb;
   const auto drives = host_drive_map(workspace, settings);
   for (const auto& [letter, dir] : drives) make_dirs(dir);
   const std::string default_drive = field(settings, kDefaultDrive, kDriveSize);

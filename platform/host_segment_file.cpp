@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace platform {
 namespace {
@@ -26,13 +26,13 @@ std::string reason(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-// Moves all app::kHostSegmentSize bytes, however many calls of `step` (a
+// Moves all platform::kHostSegmentSize bytes, however many calls of `step` (a
 // pread or pwrite at an offset) that takes.
 template <typename Step>
 bool whole_segment(Step step) {
   std::size_t done = 0;
-  while (done < app::kHostSegmentSize) {
-    ssize_t n = step(done, app::kHostSegmentSize - done);
+  while (done < platform::kHostSegmentSize) {
+    ssize_t n = step(done, platform::kHostSegmentSize - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -46,7 +46,7 @@ int create_host_segment_file(const std::string& path, const std::uint8_t* conten
                              std::string* error) {
   std::vector<std::uint8_t> zeros;
   if (contents == nullptr) {
-    zeros.assign(app::kHostSegmentSize, 0);
+    zeros.assign(platform::kHostSegmentSize, 0);
     contents = zeros.data();
   }
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -88,13 +88,13 @@ std::uint8_t* map_host_segment(const std::string& path, std::string* error) {
   }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_size != static_cast<off_t>(app::kHostSegmentSize)) {
+      st.st_size != static_cast<off_t>(platform::kHostSegmentSize)) {
     set_error(error, "host segment file " + path + " is not " +
-                         std::to_string(app::kHostSegmentSize) + " bytes long");
+                         std::to_string(platform::kHostSegmentSize) + " bytes long");
     close(fd);
     return nullptr;
   }
-  void* p = mmap(nullptr, app::kHostSegmentSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  void* p = mmap(nullptr, platform::kHostSegmentSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   close(fd);  // the mapping stays valid
   if (p == MAP_FAILED) {
     set_error(error, reason("cannot map", path));
@@ -104,7 +104,7 @@ std::uint8_t* map_host_segment(const std::string& path, std::string* error) {
 }
 
 void unmap_host_segment(std::uint8_t* segment) {
-  if (segment != nullptr) munmap(segment, app::kHostSegmentSize);
+  if (segment != nullptr) munmap(segment, platform::kHostSegmentSize);
 }
 
 HostSegmentWords read_host_segment_words() {

@@ -14,7 +14,7 @@ constexpr char kHostSegmentVariable[] = "MENUHOST_SEGMENT";
 // above 0xFFFF as 0xFFFF, so that they never pass for 0.
 constexpr char kHostOffsetVariable[] = "MENUHOST_OFFSET";
 
-// Makes a new segment file of app::kHostSegmentSize bytes from `contents`
+// Makes a new segment file of platform::kHostSegmentSize bytes from `contents`
 // (zeros when null), readable and writable by the owner only.  The name must
 // be free: whatever is there already (a file, a link, a FIFO, a device) is
 // refused without being opened, and a link is never followed.  Returns the
@@ -27,7 +27,7 @@ int create_host_segment_file(const std::string& path, const std::uint8_t* conten
 bool write_host_segment(int fd, const std::uint8_t* contents);
 bool read_host_segment(int fd, std::uint8_t* contents);
 // Maps a segment file shared for reading and writing.  Null, with a reason in
-// *error, when the file is missing or not exactly app::kHostSegmentSize bytes.
+// *error, when the file is missing or not exactly platform::kHostSegmentSize bytes.
 std::uint8_t* map_host_segment(const std::string& path, std::string* error);
 void unmap_host_segment(std::uint8_t* segment);
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace platform {
 

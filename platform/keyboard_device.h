@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace platform {
 

@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "app/program_exit.h"
 #include "form/custom_page.h"
 #include "form/report_dump.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ int usage() {
 // the defaults, C: the current directory, the values and buffers allocated
 // and the custom page of the current directory applied.
 void start_module(std::uint8_t* segment) {
-  app::fill_default_host_segment(segment);
-  app::host().attach(segment);
+  platform::fill_default_host_segment(segment);
+  platform::host().attach(segment);
   app::set_terminate_handler([](int code, const std::string& message) {
     std::cerr << "landreport: " << message << '\n';
     std::exit(code == 0 ? 1 : code);
@@ -42,6 +42,7 @@ void start_module(std::uint8_t* segment) {
   platform::dos_map_drive('C', fs::current_path(ec).string());
   platform::dos_set_current_drive('C');
   addendum::alloc_work_buffers();
+  form::alloc_values();
   form::load_custom_page();
 }
 
@@ -62,7 +63,7 @@ int show_report(const std::string& file, form::DumpFormat format) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   std::string command = argv[1];
-  static std::uint8_t segment[app::kHostSegmentSize];
+  static std::uint8_t segment[platform::kHostSegmentSize];
   if (command == "fields" && argc == 2) {
     start_module(segment);
     form::print_fields(std::cout);

@@ -21,7 +21,6 @@
 #include "addendum/line_pool.h"
 #include "addendum/sections.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
 #include "support/scratch_drive.h"
@@ -123,6 +122,10 @@ inline void set_section(int section, const Lines& lines) {
 inline const Lines kOneEmptyLine = {{"", 0, 0}};
 
 class AddendumFixture : public console_test::ConsoleFixture {
+ public:
+  // The report whose addendum the tests load and save.
+  static const char* report() { return report_name_.c_str(); }
+
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
@@ -131,9 +134,8 @@ class AddendumFixture : public console_test::ConsoleFixture {
     fs::create_directory(dir_ / "DEFS");
     fs::create_directory(dir_ / "ADD");
     test_support::map_drive_c(dir_.string());
-    set_pair(app::hb::kDefaultsDrive, "C:", "\\DEFS\\");
-    set_pair(app::hb::kAddendumDrive, "C:", "\\ADD\\");
-    app::state().reset();
+    set_pair(platform::hb::kDefaultsDrive, "C:", "\\DEFS\\");
+    set_pair(platform::hb::kAddendumDrive, "C:", "\\ADD\\");
     set_report("SMITH.LND");
     addendum::alloc_work_buffers();
     addendum::addendum_file_state().reset();
@@ -146,7 +148,6 @@ class AddendumFixture : public console_test::ConsoleFixture {
     addendum::reset_sections();
     addendum::free_work_buffers();
     addendum::addendum_file_state().reset();
-    app::state().reset();
     platform::dos_unmap_all();
     test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
@@ -154,11 +155,9 @@ class AddendumFixture : public console_test::ConsoleFixture {
 
   void set_pair(std::size_t drive_offset, const char* drive, const char* dir) {
     set_host_text(drive_offset, drive);
-    set_host_text(drive_offset + app::hb::kDriveSize, dir);
+    set_host_text(drive_offset + platform::hb::kDriveSize, dir);
   }
-  static void set_report(const char* name) {
-    std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);
-  }
+  static void set_report(const char* name) { report_name_ = name; }
 
   fs::path host(const std::string& rel) const { return dir_ / rel; }
   void write_file(const std::string& rel, const std::string& bytes) const {
@@ -183,6 +182,7 @@ class AddendumFixture : public console_test::ConsoleFixture {
   }
 
   fs::path dir_;
+  inline static std::string report_name_;
 };
 
 }  // namespace addendum_test

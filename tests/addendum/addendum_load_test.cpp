@@ -2,8 +2,8 @@
 // report, the pool running out part-way, and damaged files.
 #include <gtest/gtest.h>
 
+#include "addendum/build_path.h"
 #include "addendum_fixture.h"
-#include "app/build_path.h"
 
 namespace addendum_test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using addendum::kLoadReport;
 using addendum::kLoadSection;
 
-void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr); }
+void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr, AddendumFixture::report()); }
 
 // What every load leaves: sound chains, texts within the line width, known
 // flags only, and a free-line counter that matches a recount.
@@ -71,8 +71,8 @@ class TakeSection : public AddendumLoad {
   // extraction does: the path is built into the path buffer and passed on.
   void take(int section) {
     addendum::free_section_lines(section);
-    ASSERT_TRUE(app::build_path("C:", "\\OTHER\\", "JONES.LNA"));
-    addendum::load_addendum(kLoadSection, section, addendum::path_buffer());
+    ASSERT_TRUE(addendum::build_path("C:", "\\OTHER\\", "JONES.LNA"));
+    addendum::load_addendum(kLoadSection, section, addendum::path_buffer(), nullptr);
   }
   Lines own(int s) const {
     return {{"own " + std::to_string(s)}, {"line", LINE_PARA_END | LINE_STAR}};

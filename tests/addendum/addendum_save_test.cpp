@@ -3,8 +3,8 @@
 // that fail part-way keeping the old file.
 #include <gtest/gtest.h>
 
+#include "addendum/build_path.h"
 #include "addendum_fixture.h"
-#include "app/build_path.h"
 
 namespace addendum_test {
 namespace {
@@ -18,7 +18,7 @@ void all_sections_empty() {
   for (int s = 0; s < addendum::kSectionCount; ++s) set_section(s, kOneEmptyLine);
 }
 
-void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr); }
+void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr, AddendumFixture::report()); }
 
 class AddendumSave : public AddendumFixture {};
 
@@ -26,7 +26,7 @@ TEST_F(AddendumSave, WritesVersionRecordsAndEmptySectionMarkers) {
   all_sections_empty();
   set_section(1, {{"Lot 5 of Block 2", 0}, {"in the Subdivision", LINE_PARA_END}});
   set_section(6, {{"", LINE_STAR, 3}});  // no text: a marker carrying this line's flags
-  ASSERT_EQ(addendum::save_addendum(), 0);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
 
   int a = addendum::section_first(1);
   int b = addendum::line(a).next;
@@ -53,7 +53,7 @@ TEST_F(AddendumSave, RoundTripKeepsRulersDefaultLinesAndMarks) {
   set_section(2, neighbourhood);
   set_section(1, legal);
   set_section(8, ending);
-  ASSERT_EQ(addendum::save_addendum(), 0);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
 
   restart_pool();
   load_own();
@@ -77,7 +77,7 @@ TEST_F(AddendumSave, OnlyDefaultTextLeavesNoFileAndTheDefaultsComeBack) {
   EXPECT_EQ(section_lines(4), sales);
   EXPECT_EQ(section_lines(0), kOneEmptyLine);
 
-  EXPECT_EQ(addendum::save_addendum(), 0);
+  EXPECT_EQ(addendum::save_addendum(report()), 0);
   EXPECT_FALSE(exists("ADD/SMITH.LNA"));
   EXPECT_TRUE(files_in("ADD").empty());
 
@@ -91,7 +91,7 @@ TEST_F(AddendumSave, DefaultParagraphsAfterTheFirstCountAsText) {
   write_file("DEFS/DEFAULTS.LNA",
              addendum_bytes(2, {{}, {}, {{"First.", LINE_PARA_END}, {"Second.", LINE_PARA_END}}}));
   load_own();
-  ASSERT_EQ(addendum::save_addendum(), 0);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
   restart_pool();
   load_own();
   EXPECT_EQ(section_lines(2), (Lines{{"First.", LINE_HIGHLIGHT | LINE_DEFAULT | LINE_PARA_END},
@@ -106,7 +106,7 @@ TEST_F(AddendumSave, SectionWithUserTextAfterDefaultsIsSavedWhole) {
   int typing = addendum::first_text_line(3, 0);  // a new line behind the defaults
   ASSERT_GE(typing, 0);
   std::strcpy(addendum::line(typing).text, "Typed by the appraiser.");
-  ASSERT_EQ(addendum::save_addendum(), 0);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
   restart_pool();
   load_own();
   // Saved with user text, the section is not given the defaults again.
@@ -119,7 +119,7 @@ TEST_F(AddendumSave, LeavesThePathBufferAsItWas) {
   std::strcpy(addendum::path_buffer(), "C:\\KEEP\\THIS.LND");
   all_sections_empty();
   set_section(4, {{"text"}});
-  addendum::save_addendum();
+  addendum::save_addendum(report());
   load_own();
   EXPECT_STREQ(addendum::path_buffer(), "C:\\KEEP\\THIS.LND");
 }
@@ -143,7 +143,7 @@ TEST_P(AddendumPlaces, SavedInTheDefaultsPairOnlyForTheDefaultsReport) {
   set_report(GetParam().report);
   all_sections_empty();
   set_section(5, {{"kept"}});
-  ASSERT_EQ(addendum::save_addendum(), 0);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
   EXPECT_TRUE(platform::dos_exists((std::string("C:\\") + GetParam().saved_as).c_str()))
       << GetParam().saved_as;
   restart_pool();
@@ -164,7 +164,7 @@ TEST_F(AddendumSave, DefaultsReportReadsItsOwnFileFromTheAddendumPairWhenMissing
 
 TEST_F(AddendumSave, DefaultsAddendumIsTakenFromTheAddendumPairWhenMissingFromDefaults) {
   write_file("ADD/DEFAULTS.LNA", addendum_bytes(2, {{}, {}, {}, {}, {}, {}, {}, {{"closing"}}}));
-  addendum::load_addendum(kLoadSection, 7, nullptr);
+  addendum::load_addendum(kLoadSection, 7, nullptr, nullptr);
   EXPECT_EQ(section_lines(7), (Lines{{"closing", LINE_HIGHLIGHT | LINE_DEFAULT | LINE_PARA_END}}));
 }
 
@@ -190,7 +190,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile) {
   all_sections_empty();
   set_section(2, {{"new text that is long enough to pass offset forty", LINE_PARA_END}});
   addendum::addendum_file_state().faults = GetParam().faults;
-  EXPECT_EQ(addendum::save_addendum(), 1);
+  EXPECT_EQ(addendum::save_addendum(report()), 1);
   EXPECT_EQ(read_file("ADD/SMITH.LNA"), old);
   EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});
 }
@@ -201,7 +201,7 @@ TEST_F(AddendumSave, ReadOnlyAddendumFileStaysAndNoTemporaryFileIsLeft) {
   ASSERT_EQ(platform::dos_set_attributes("C:\\ADD\\SMITH.LNA", platform::kAttrReadOnly), 0);
   all_sections_empty();
   set_section(2, {{"new text", LINE_PARA_END}});
-  EXPECT_EQ(addendum::save_addendum(), 1);
+  EXPECT_EQ(addendum::save_addendum(report()), 1);
   EXPECT_EQ(read_file("ADD/SMITH.LNA"), old);
   EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});
 }
@@ -212,7 +212,7 @@ TEST_F(AddendumSave, TemporaryNameIsBesideTheFileAndApartFromTheReportsOtherName
   EXPECT_STREQ(name, "SMITH.$A$");
   ASSERT_TRUE(addendum::addendum_file_name("SMITH.LND", name, sizeof name));
   EXPECT_STREQ(name, "SMITH.LNA");
-  set_host_text(app::hb::kFormExt, "XYZ");
+  set_host_text(platform::hb::kFormExt, "XYZ");
   ASSERT_TRUE(addendum::addendum_file_name("a.b.c", name, sizeof name));
   EXPECT_STREQ(name, "a.XYA");
   EXPECT_FALSE(addendum::addendum_file_name(std::string(90, 'N').c_str(), name, sizeof name));
@@ -223,7 +223,7 @@ TEST_F(AddendumSave, SaveThatCannotBuildItsPathWritesNothing) {
   set_report((std::string(75, 'R') + ".LND").c_str());  // the path outgrows the path buffer
   all_sections_empty();
   set_section(1, {{"text"}});
-  EXPECT_EQ(addendum::save_addendum(), 1);
+  EXPECT_EQ(addendum::save_addendum(report()), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "addendum/line_pool.h"
-#include "app/exit.h"
+#include "console/exit.h"
 #include "form/screen_tables.h"
 #include "platform/screen_memory.h"
 #include "support/console_fixture.h"
@@ -26,7 +26,7 @@ class WorkBuffers : public console_test::ConsoleFixture {
   }
 };
 
-TEST_F(WorkBuffers, AllocationGivesEmptyBuffersValueStorageAndTheScreenWidth) {
+TEST_F(WorkBuffers, AllocationGivesEmptyBuffersAndTheScreenWidth) {
   platform::screen_memory().columns = 40;
   addendum::alloc_work_buffers();
   ASSERT_NE(addendum::work_buffer(), nullptr);
@@ -41,14 +41,10 @@ TEST_F(WorkBuffers, AllocationGivesEmptyBuffersValueStorageAndTheScreenWidth) {
   EXPECT_EQ(addendum::option_flag_buffer(addendum::kOptionFlagCount), nullptr);
   EXPECT_EQ(addendum::option_flag_buffer(-1), nullptr);
   EXPECT_EQ(addendum::screen_columns(), 40);
-  const form::FieldEntry& first = form::value_tables[0].fields[0];
-  ASSERT_NE(first.value, nullptr);
-  EXPECT_STREQ(first.value, "");
 
   addendum::free_work_buffers();
   EXPECT_EQ(addendum::work_buffer(), nullptr);
   EXPECT_EQ(addendum::path_buffer(), nullptr);
-  EXPECT_EQ(form::value_tables[0].fields[0].value, nullptr);
 }
 
 TEST_F(WorkBuffers, PoolThatCannotBeAllocatedEndsTheProgramWithTheMemoryMessage) {

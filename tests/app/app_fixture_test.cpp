@@ -9,15 +9,15 @@
 #include "addendum/work_buffers.h"
 #include "app/host_words.h"
 #include "app/logon.h"
-#include "app/module_state.h"
-#include "app/release_version.h"
 #include "app/report_lock.h"
+#include "form/module_state.h"
+#include "form/release_version.h"
 #include "platform/dos_files.h"
 #include "support/scratch_drive.h"
 
 namespace app_test {
 namespace {
-std::uint8_t segment_store[app::kHostSegmentSize];
+std::uint8_t segment_store[platform::kHostSegmentSize];
 
 std::uint8_t* map_by_name(const char* path) {
   return std::strcmp(path, kSegmentName) == 0 ? segment_store : nullptr;
@@ -29,14 +29,14 @@ std::uint8_t* fixture_segment() { return segment_store; }
 void AppFixture::SetUp() {
   ConsoleFixture::SetUp();
   std::memcpy(segment_store, segment_, sizeof segment_store);
-  segment_store[app::hdr::kSignature] = app::kHostSignature;
-  segment_store[app::hdr::kModuleId] = app::kModuleIdentifier;
-  app::host().attach(segment_store);
+  segment_store[platform::hdr::kSignature] = app::kHostSignature;
+  segment_store[platform::hdr::kModuleId] = app::kModuleIdentifier;
+  platform::host().attach(segment_store);
   app::set_segment_mapper(&map_by_name);
   set_words(kSegmentName, nullptr);
-  app::state().reset();
+  form::state().reset();
   app::report_locks().reset();
-  app::reset_release_version();
+  form::reset_release_version();
 
   base_ = test_support::make_scratch_dir("apptest-");
   ASSERT_FALSE(base_.empty());
@@ -81,7 +81,7 @@ std::string AppFixture::row_text(int row, int n) { return text_at(row, 0, n); }
 
 std::string AppFixture::slot(std::size_t offset) {
   const char* p = reinterpret_cast<const char*>(segment_store + offset);
-  return std::string(p, strnlen(p, app::hdr::kCommandSlotSize));
+  return std::string(p, strnlen(p, platform::hdr::kCommandSlotSize));
 }
 
 }  // namespace app_test

@@ -1,6 +1,6 @@
 // build_path: the default pair, the current drive and directory, directories
 // used as they stand, and paths that would not fit the 80-byte buffer.
-#include "app/build_path.h"
+#include "addendum/build_path.h"
 
 #include <cstring>
 #include <filesystem>
@@ -17,8 +17,8 @@ class BuildPathTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(app::hb::kDefaultDrive, "E:");
-    set_host_text(app::hb::kDefaultDir, "\\DEF\\");
+    set_host_text(platform::hb::kDefaultDrive, "E:");
+    set_host_text(platform::hb::kDefaultDir, "\\DEF\\");
     std::filesystem::create_directories(d() + "/WORK");
   }
   static std::string path() { return addendum::path_buffer(); }
@@ -46,13 +46,14 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    set_host_text(app::hb::kDefaultDrive, c.default_drive);
+    set_host_text(platform::hb::kDefaultDrive, c.default_drive);
     ASSERT_EQ(platform::dos_set_current_drive('D'), 0);
     ASSERT_EQ(platform::dos_change_dir(c.current_d ? c.current_d : "\\"), 0);
     ASSERT_EQ(platform::dos_set_current_drive('C'), 0);
-    set_host_text(app::hb::kDataDrive, c.drive);
-    set_host_text(app::hb::kDataDir, c.dir);
-    EXPECT_TRUE(app::build_host_path(app::hb::kDataDrive, app::hb::kDataDir, "SMITH.LND"));
+    set_host_text(platform::hb::kDataDrive, c.drive);
+    set_host_text(platform::hb::kDataDir, c.dir);
+    EXPECT_TRUE(
+        addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir, "SMITH.LND"));
     EXPECT_EQ(path(), c.expected);
     EXPECT_EQ(platform::dos_current_drive(), 'C');  // the current drive is left as it was
   }
@@ -60,15 +61,17 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
 
 TEST_F(BuildPathTest, RefusesAPathThatDoesNotFitTheBuffer) {
   const std::string dir = "\\" + std::string(61, 'D') + "\\";  // 63 characters
-  set_host_text(app::hb::kDataDrive, "C:");
-  set_host_text(app::hb::kDataDir, dir.c_str());
+  set_host_text(platform::hb::kDataDrive, "C:");
+  set_host_text(platform::hb::kDataDir, dir.c_str());
   // 2 + 63 + 14 = 79 characters: the longest path that fits with its zero.
-  EXPECT_TRUE(app::build_host_path(app::hb::kDataDrive, app::hb::kDataDir, "ABCDEFGH.LNDXY"));
+  EXPECT_TRUE(addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir,
+                                        "ABCDEFGH.LNDXY"));
   EXPECT_EQ(path().size(), 79u);
-  EXPECT_FALSE(app::build_host_path(app::hb::kDataDrive, app::hb::kDataDir, "ABCDEFGH.LNDXYZ"));
+  EXPECT_FALSE(addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir,
+                                         "ABCDEFGH.LNDXYZ"));
   EXPECT_EQ(path(), "");
   const std::string long_name(500, 'N');
-  EXPECT_FALSE(app::build_path("C:", "\\", long_name.c_str()));
+  EXPECT_FALSE(addendum::build_path("C:", "\\", long_name.c_str()));
   EXPECT_EQ(path(), "");
 }
 
@@ -76,13 +79,13 @@ TEST_F(BuildPathTest, FieldsWithoutTheirZeroByteStopAtTheFieldSize) {
   char drive[3] = {'C', ':', 'X'};
   char dir[64];
   std::memset(dir, 'Q', sizeof dir);
-  EXPECT_TRUE(app::build_path(drive, dir, "N"));
+  EXPECT_TRUE(addendum::build_path(drive, dir, "N"));
   EXPECT_EQ(path(), "C:X" + std::string(64, 'Q') + "N");
 }
 
 TEST_F(BuildPathTest, AcceptsAFileNameTakenFromThePathBuffer) {
   std::strcpy(addendum::path_buffer(), "SMITH.LND");
-  EXPECT_TRUE(app::build_path("C:", "\\DATA\\", addendum::path_buffer()));
+  EXPECT_TRUE(addendum::build_path("C:", "\\DATA\\", addendum::path_buffer()));
   EXPECT_EQ(path(), "C:\\DATA\\SMITH.LND");
 }
 

@@ -1,6 +1,6 @@
 // The diagnostic screen: its lines through standard output, the wait for a
 // key, and the cleared screen it leaves.
-#include "app/diagnostics.h"
+#include "form/diagnostics.h"
 
 #include <string>
 

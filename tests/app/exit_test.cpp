@@ -1,12 +1,12 @@
 // exit_with_message and the allocation that ends the program.
-#include "app/exit.h"
+#include "console/exit.h"
 
 #include <cstring>
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "app_fixture.h"
+#include "form/module_state.h"
 #include "platform/screen_memory.h"
 
 namespace app_test {
@@ -63,12 +63,12 @@ TEST_F(ExitTest, AllocMemEndsWithTheMemoryMessage) {
 }
 
 TEST_F(ExitTest, AllocMemSavesTheOpenReportFirst) {
-  set_host_text(app::hb::kDataDrive, "C:");
-  set_host_text(app::hb::kDataDir, "\\DATA\\");
-  std::strcpy(app::state().report_name, "SMITH.LND");
-  app::host().set_byte(app::hb::kKeepBackup, 1);
+  set_host_text(platform::hb::kDataDrive, "C:");
+  set_host_text(platform::hb::kDataDir, "\\DATA\\");
+  std::strcpy(form::state().report_name, "SMITH.LND");
+  platform::host().set_byte(platform::hb::kKeepBackup, 1);
   write_file(c() + "/DATA/SMITH.LND", "old");
-  app::state().report_open = true;
+  form::state().report_open = true;
   app::set_heap_allocator(&no_memory);
   keys.add(key::kReturn);
   app::ProgramExit exit = exit_of([] { app::alloc_mem(10); });

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/host_words.h"
-#include "app/release_version.h"
 #include "app_fixture.h"
+#include "form/release_version.h"
 
 namespace app_test {
 namespace {
@@ -35,9 +35,10 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
-    app::host().detach();
-    fixture_segment()[app::hdr::kSignature] = c.signature < 0 ? app::kHostSignature : c.signature;
-    fixture_segment()[app::hdr::kModuleId] =
+    platform::host().detach();
+    fixture_segment()[platform::hdr::kSignature] =
+        c.signature < 0 ? app::kHostSignature : c.signature;
+    fixture_segment()[platform::hdr::kModuleId] =
         c.identifier < 0 ? app::kModuleIdentifier : c.identifier;
     set_words(c.segment, c.offset);
     app::ProgramExit exit = expect_exit([] { app::logon_test(app::kModuleIdentifier); });
@@ -45,28 +46,28 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
     EXPECT_EQ(exit.message, c.message);
     EXPECT_EQ(text_at(23, 0, std::strlen(c.message)), c.message);
     EXPECT_EQ(text_at(24, 0, 21), "Hit RETURN when ready");
-    EXPECT_FALSE(app::host().attached());
+    EXPECT_FALSE(platform::host().attached());
   }
 }
 
 TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
-  app::host().detach();
+  platform::host().detach();
   set_words(kSegmentName, "0");
   write_file(c() + "/LND_MAP.FMI", std::string("header\x1a"
                                                "1\n") +
                                        "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
   app::logon_test(app::kModuleIdentifier);
-  ASSERT_TRUE(app::host().attached());
-  EXPECT_EQ(app::host().base(), fixture_segment());
-  EXPECT_EQ(app::host().block(), fixture_segment() + 254);
-  EXPECT_STREQ(app::release_version(), "1.70.03");
+  ASSERT_TRUE(platform::host().attached());
+  EXPECT_EQ(platform::host().base(), fixture_segment());
+  EXPECT_EQ(platform::host().block(), fixture_segment() + 254);
+  EXPECT_STREQ(form::release_version(), "1.70.03");
 }
 
 TEST_F(LogonTest, ColourLookupUsesTheLowFourBitsAndGreyBeforeLogon) {
-  fixture_segment()[app::kHostHeaderSize + app::hb::kColourTable + 3] = 0x4E;
+  fixture_segment()[platform::kHostHeaderSize + platform::hb::kColourTable + 3] = 0x4E;
   EXPECT_EQ(app::colour_lookup(3), 0x4E);
   EXPECT_EQ(app::colour_lookup(0x13), 0x4E);
-  app::host().detach();
+  platform::host().detach();
   EXPECT_EQ(app::colour_lookup(3), 0x07);
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/module_services.h"
-#include "app/module_state.h"
 #include "app_fixture.h"
+#include "form/module_state.h"
 
 namespace app_test {
 namespace {
@@ -43,9 +43,9 @@ KeyCode scripted_navigate(int start, bool whole_form, bool menu_flag) {
   Step s = navigate_script.front();
   navigate_script.pop_front();
   if (s.page != 0) {
-    app::state().current_page = s.page;
-    app::state().current_subscreen = s.subscreen;
-    app::state().current_field = s.field;
+    form::state().current_page = s.page;
+    form::state().current_subscreen = s.subscreen;
+    form::state().current_field = s.field;
   }
   return s.result;
 }
@@ -87,7 +87,7 @@ TEST_F(MainLoopTest, KeysThatEndTheLoopAtOnce) {
     loop.start = 'A';
     EXPECT_EQ(app::run_main_loop(loop), k);
     EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'A', false, false}}));
-    EXPECT_FALSE(app::state().report_open);
+    EXPECT_FALSE(form::state().report_open);
   }
 }
 
@@ -101,10 +101,10 @@ TEST_F(MainLoopTest, MenuVisitFromTheFirstSetReturnsToWhereTheAppraiserLeft) {
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{
                                 {'A', false, false}, {'K', true, true}, {'C', false, false}}));
   EXPECT_EQ(menu_calls, 1);
-  EXPECT_TRUE(app::state().resume_flag);
-  EXPECT_EQ(app::state().resume_field, -1);
-  EXPECT_EQ(app::state().return_field, 4);
-  EXPECT_EQ(app::state().resume_subscreen, 0);  // reset by the next pass of the loop
+  EXPECT_TRUE(form::state().resume_flag);
+  EXPECT_EQ(form::state().resume_field, -1);
+  EXPECT_EQ(form::state().return_field, 4);
+  EXPECT_EQ(form::state().resume_subscreen, 0);  // reset by the next pass of the loop
 }
 
 TEST_F(MainLoopTest, ShiftF1MakesMenuNavigationWholeForm) {
@@ -116,8 +116,8 @@ TEST_F(MainLoopTest, ShiftF1MakesMenuNavigationWholeForm) {
   // Alt-D or F1 back from navigation show the menu page again.
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'A', false, false}, {'D', true, true}}));
   EXPECT_EQ(menu_calls, 2);
-  EXPECT_FALSE(app::state().report_open);
-  EXPECT_EQ(app::state().return_field, 2);
+  EXPECT_FALSE(form::state().report_open);
+  EXPECT_EQ(form::state().return_field, 2);
 }
 
 TEST_F(MainLoopTest, FromTheSecondSetAFirstSetLetterLeavesTheMenuWithF4) {
@@ -131,7 +131,7 @@ TEST_F(MainLoopTest, FromTheSecondSetAFirstSetLetterLeavesTheMenuWithF4) {
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'R', true, true}, {'E', false, false}}));
   EXPECT_FALSE(loop.to_menu);
   EXPECT_EQ(loop.start, 'E');
-  EXPECT_EQ(app::state().return_field, 0);
+  EXPECT_EQ(form::state().return_field, 0);
 }
 
 TEST_F(MainLoopTest, F1OnTheSecondSetGoesStraightToTheMenuNextTime) {

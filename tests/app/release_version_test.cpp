@@ -1,5 +1,5 @@
 // Finding the version line in a release version file.
-#include "app/release_version.h"
+#include "form/release_version.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@ TEST(ReleaseVersionTest, ParsesTheEighthLineAfterTheMarker) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    char out[app::kReleaseVersionSize] = "unchanged";
-    bool found = app::parse_release_version(reinterpret_cast<const unsigned char*>(c.data.data()),
-                                            c.data.size(), out);
+    char out[form::kReleaseVersionSize] = "unchanged";
+    bool found = form::parse_release_version(reinterpret_cast<const unsigned char*>(c.data.data()),
+                                             c.data.size(), out);
     EXPECT_EQ(found, c.expected != nullptr);
     EXPECT_STREQ(out, c.expected ? c.expected : "unchanged");
   }

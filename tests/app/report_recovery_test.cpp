@@ -34,12 +34,12 @@ class ReportRecoveryTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(app::hb::kDataDrive, "C:");
-    set_host_text(app::hb::kDataDir, "\\DATA\\");
-    set_host_text(app::hb::kAddendumDrive, "C:");
-    set_host_text(app::hb::kAddendumDir, "\\ADDENDUM\\");
+    set_host_text(platform::hb::kDataDrive, "C:");
+    set_host_text(platform::hb::kDataDir, "\\DATA\\");
+    set_host_text(platform::hb::kAddendumDrive, "C:");
+    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
     std::filesystem::create_directories(c() + "/ADDENDUM");
-    app::host().set_byte(app::hb::kKeepBackup, 0);
+    platform::host().set_byte(platform::hb::kKeepBackup, 0);
     std::memset(fixture_segment(), 0, 252);
     std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
   }
@@ -154,7 +154,7 @@ TEST_F(ReportRecoveryTest, AnUnfinishedSaveTakenBesideAnUnreadableFileIsPutInPla
 TEST_F(ReportRecoveryTest, ADirectoryUnderTheReportsNameIsNeverMoved) {
   std::filesystem::create_directories(data("SMITH.LND"));
   write_file(data("SMITH.LND/INSIDE"), "kept");
-  app::host().set_byte(app::hb::kKeepBackup, 1);
+  platform::host().set_byte(platform::hb::kKeepBackup, 1);
   // The notice, F3, "Are you sure", then A at "Error writing ...  A=Abort/R=Retry".
   app::ProgramExit exit = run({'x', kF3, kReturn, 'r', 'a'});
   EXPECT_TRUE(shown("SMITH.LND is a directory, not a report: saving will fail - press a key"));
@@ -167,7 +167,7 @@ TEST_F(ReportRecoveryTest, ADirectoryUnderTheReportsNameIsNeverMoved) {
 TEST_F(ReportRecoveryTest, AReportInUseIsLeftAloneAndTheFileSelectorComesBack) {
   const std::string report = report_with("first copy's");
   write_file(data("SMITH.LND"), report);
-  app::host().set_byte(app::hb::kKeepBackup, 1);
+  platform::host().set_byte(platform::hb::kKeepBackup, 1);
   for (const char* held : {"C:\\DATA\\SMITH.LND", "C:\\ADDENDUM\\SMITH.LNA"}) {
     SCOPED_TRACE(held);
     const int lock = platform::dos_lock_name(held);  // the other copy's lock

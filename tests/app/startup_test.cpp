@@ -10,8 +10,8 @@
 
 #include "addendum/work_buffers.h"
 #include "app/module_services.h"
-#include "app/module_state.h"
 #include "app_fixture.h"
+#include "form/module_state.h"
 #include "form/screen_tables.h"
 
 namespace app_test {
@@ -26,9 +26,9 @@ int stop_page = 'A';  // where the scripted navigation leaves the appraiser
 
 KeyCode record_navigate(int start, bool, bool) {
   calls.push_back({'n', start});
-  app::state().current_page = stop_page;
-  app::state().current_subscreen = stop_page == 'B' ? 2 : 0;
-  app::state().current_field = 3;
+  form::state().current_page = stop_page;
+  form::state().current_subscreen = stop_page == 'B' ? 2 : 0;
+  form::state().current_field = 3;
   return key::kF3;
 }
 KeyCode record_menu_page() {
@@ -40,8 +40,8 @@ class StartupTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(app::hb::kDataDrive, "C:");
-    set_host_text(app::hb::kDataDir, "\\DATA\\");
+    set_host_text(platform::hb::kDataDrive, "C:");
+    set_host_text(platform::hb::kDataDir, "\\DATA\\");
     app::services::set_navigation(&record_navigate, &record_menu_page);
   }
   void TearDown() override {
@@ -52,7 +52,7 @@ class StartupTest : public AppFixture {
   app::ProgramExit run_on(const char* report, int page, const char* mode = nullptr) {
     calls.clear();
     stop_page = page;
-    app::state().reset();
+    form::state().reset();
     addendum::free_work_buffers();
     std::string a0 = "landform", a1 = report, a2 = mode ? mode : "";
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
@@ -70,13 +70,13 @@ TEST_F(StartupTest, WhereTheFormOpens) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].kind, 'n');
   EXPECT_EQ(first[0].start, 'A');
-  EXPECT_EQ(app::state().resume_page, -1);
+  EXPECT_EQ(form::state().resume_page, -1);
 
   std::vector<Call> resumed = run('K');  // saved on B sub-screen 3, field 4
   ASSERT_EQ(resumed.size(), 1u);
   EXPECT_EQ(resumed[0].kind, 'n');
   EXPECT_EQ(resumed[0].start, 'B');
-  EXPECT_TRUE(app::state().resume_flag);
+  EXPECT_TRUE(form::state().resume_flag);
 
   std::vector<Call> menu = run('A');  // saved on K
   ASSERT_EQ(menu.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(StartupTest, ReportNamesAreCheckedBeforeAnythingIsOpened) {
   EXPECT_EQ(run_on("smithjones.land", 'B').code, 0);
   EXPECT_STREQ(form::custom_label_text[0], "Lot Size");
   form::reset_custom_page();
-  EXPECT_STREQ(app::state().report_name, "SMITHJON.LAN");
+  EXPECT_STREQ(form::state().report_name, "SMITHJON.LAN");
   EXPECT_TRUE(exists(c() + "/DATA/SMITHJON.LAN"));
 }
 

@@ -4,14 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include "addendum/addendum_places.h"
 #include "addendum/work_buffers.h"
 #include "app/hand_off.h"
 #include "app/main_loop.h"
-#include "app/module_state.h"
 #include "app/report_saving.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "form/module_state.h"
 #include "form/report_file.h"
+#include "form/saving.h"
 #include "platform/screen_memory.h"
 
 namespace app_test {
@@ -44,27 +46,27 @@ TEST(BackupNameTest, CutsTheNameAtItsFirstDotAndEndsInK) {
 }
 
 TEST(DefaultsReportTest, FirstEightCharactersInAnyCase) {
-  EXPECT_TRUE(app::is_defaults_report("DEFAULTS"));
-  EXPECT_TRUE(app::is_defaults_report("defaults.xyz"));
-  EXPECT_TRUE(app::is_defaults_report("DeFaUlTsX.LND"));
-  EXPECT_FALSE(app::is_defaults_report("DEFAULT.LND"));
-  EXPECT_FALSE(app::is_defaults_report(""));
+  EXPECT_TRUE(addendum::is_defaults_report("DEFAULTS"));
+  EXPECT_TRUE(addendum::is_defaults_report("defaults.xyz"));
+  EXPECT_TRUE(addendum::is_defaults_report("DeFaUlTsX.LND"));
+  EXPECT_FALSE(addendum::is_defaults_report("DEFAULT.LND"));
+  EXPECT_FALSE(addendum::is_defaults_report(""));
 }
 
 class WayOutTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(app::hb::kDataDrive, "C:");
-    set_host_text(app::hb::kDataDir, "\\DATA\\");
-    set_host_text(app::hb::kDefaultsDrive, "C:");
-    set_host_text(app::hb::kDefaultsDir, "\\DEFAULTS\\");
-    set_host_text(app::hb::kModuleDrive, "C:");
-    set_host_text(app::hb::kModuleDir, "\\PROGRAM\\");
-    set_host_text(app::hb::kPrintDrive, "C:");
-    set_host_text(app::hb::kPrintDir, "\\PRINT\\");
-    set_host_text(app::hb::kAddendumDrive, "C:");
-    set_host_text(app::hb::kAddendumDir, "\\ADDENDUM\\");
+    set_host_text(platform::hb::kDataDrive, "C:");
+    set_host_text(platform::hb::kDataDir, "\\DATA\\");
+    set_host_text(platform::hb::kDefaultsDrive, "C:");
+    set_host_text(platform::hb::kDefaultsDir, "\\DEFAULTS\\");
+    set_host_text(platform::hb::kModuleDrive, "C:");
+    set_host_text(platform::hb::kModuleDir, "\\PROGRAM\\");
+    set_host_text(platform::hb::kPrintDrive, "C:");
+    set_host_text(platform::hb::kPrintDir, "\\PRINT\\");
+    set_host_text(platform::hb::kAddendumDrive, "C:");
+    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
     std::filesystem::create_directories(c() + "/DEFAULTS");
     std::filesystem::create_directories(c() + "/ADDENDUM");
     std::memset(fixture_segment(), 0, 252);
@@ -77,7 +79,7 @@ class WayOutTest : public AppFixture {
     AppFixture::TearDown();
   }
   static void set_report(const char* name) {
-    std::snprintf(app::state().report_name, sizeof app::state().report_name, "%s", name);
+    std::snprintf(form::state().report_name, sizeof form::state().report_name, "%s", name);
   }
   // Runs the module as the loader starts it, with the keys given.
   app::ProgramExit run(std::initializer_list<const char*> args) {
@@ -92,7 +94,7 @@ class WayOutTest : public AppFixture {
 
 TEST_F(WayOutTest, HandOffTableByKey) {
   set_report("SMITH.LND");
-  app::state().current_page = 'C';
+  form::state().current_page = 'C';
   struct Case {
     KeyCode key;
     int alt_selector;
@@ -111,7 +113,8 @@ TEST_F(WayOutTest, HandOffTableByKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     std::strcpy(reinterpret_cast<char*>(fixture_segment() + 126), "RETURN.EXE");
-    app::host().set_byte(app::hb::kAltSelector, static_cast<std::uint8_t>(c.alt_selector));
+    platform::host().set_byte(platform::hb::kAltSelector,
+                              static_cast<std::uint8_t>(c.alt_selector));
     EXPECT_STREQ(app::write_hand_off(c.key), c.status);
     EXPECT_EQ(slot(0), c.next);
     EXPECT_EQ(slot(126), c.ret);
@@ -120,7 +123,7 @@ TEST_F(WayOutTest, HandOffTableByKey) {
 
 TEST_F(WayOutTest, DefaultsReportIsReadFromDefaultsDirButItsReviewFileIsInDataDir) {
   set_report("defaults.xyz");
-  ASSERT_TRUE(app::build_report_path());
+  ASSERT_TRUE(form::build_report_path());
   EXPECT_STREQ(addendum::path_buffer(), "C:\\DEFAULTS\\defaults.xyz");
   write_file(c() + "/DATA/defaults.$R$", "review");
   write_file(c() + "/DEFAULTS/defaults.$R$", "other");
@@ -134,7 +137,7 @@ TEST_F(WayOutTest, RetryPromptUntilAbort) {
   set_report("SMITH.LND");
   form::report_file_state().faults.fail_create = true;
   keys.add({'x', 'r', 13, 'a'});  // x beeps; r and RETURN retry; a gives up
-  EXPECT_FALSE(app::save_report_with_retry("C:\\DATA\\SMITH.LND"));
+  EXPECT_FALSE(form::save_report_with_retry("C:\\DATA\\SMITH.LND", form::kSavePromptBlanks));
   EXPECT_EQ(keys.pending(), 0u);
   EXPECT_EQ(text_at(23, 2, 78), std::string(78, ' '));  // the prompt is blanked again
   EXPECT_FALSE(exists(c() + "/DATA/SMITH.LND"));
@@ -160,7 +163,7 @@ TEST_F(WayOutTest, RetryPromptShowsThePathAndSucceedsOnRetry) {
   LiftFaultOnKey watch;
   watch.add('R');
   platform::set_keyboard(&watch);
-  bool saved = app::save_report_with_retry("C:\\DATA\\SMITH.LND");
+  bool saved = form::save_report_with_retry("C:\\DATA\\SMITH.LND", form::kSavePromptBlanks);
   platform::set_keyboard(&keys);
   EXPECT_TRUE(saved);
   EXPECT_EQ(watch.shown, "Error writing C:\\DATA\\SMITH.LND:  A=Abort/R=Retry \b");
@@ -186,11 +189,11 @@ TEST_F(WayOutTest, F3SavesHandsOffToTheFileSelectorAndDeletesTheReviewFile) {
   EXPECT_EQ(slot(126), "RETURN.EXE");
   EXPECT_TRUE(exists(c() + "/DATA/SMITH.LND"));
   EXPECT_FALSE(exists(c() + "/DATA/SMITH.$R$"));
-  EXPECT_FALSE(app::state().report_open);
+  EXPECT_FALSE(form::state().report_open);
 }
 
 TEST_F(WayOutTest, KeepBackupRenamesThePreviousReportFirst) {
-  app::host().set_byte(app::hb::kKeepBackup, 1);
+  platform::host().set_byte(platform::hb::kKeepBackup, 1);
   keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   run({"SMITH.LND"});
   const std::string first = read_file(c() + "/DATA/SMITH.LND");
@@ -205,7 +208,7 @@ TEST_F(WayOutTest, KeepBackupRenamesThePreviousReportFirst) {
 }
 
 TEST_F(WayOutTest, WithoutKeepBackupNoBackupIsMade) {
-  app::host().set_byte(app::hb::kKeepBackup, 0);
+  platform::host().set_byte(platform::hb::kKeepBackup, 0);
   keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
   run({"SMITH.LND"});
   keys.add({key::kF3, key::kReturn});  // F3 and "Are you sure <Y/N>? Y"
@@ -216,8 +219,8 @@ TEST_F(WayOutTest, WithoutKeepBackupNoBackupIsMade) {
 TEST_F(WayOutTest, LeavingWithoutSavingStillHandsOffAndDeletesTheReviewFile) {
   set_report("SMITH.LND");
   write_file(c() + "/DATA/SMITH.$R$", "review");
-  app::host().set_byte(app::hb::kKeepBackup, 1);
-  app::state().save_on_exit = false;
+  platform::host().set_byte(platform::hb::kKeepBackup, 1);
+  form::state().save_on_exit = false;
   try {
     app::way_out(key::kEsc);
   } catch (const app::ProgramExit& exit) {

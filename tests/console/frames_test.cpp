@@ -20,7 +20,7 @@ std::string chars(std::initializer_list<unsigned char> bytes) {
 }
 
 TEST_F(Frames, FrameOfARectangle) {
-  console::draw_frame(form::WindowRect{2, 10, 5, 14});
+  console::draw_frame(console::WindowRect{2, 10, 5, 14});
   EXPECT_EQ(text_at(2, 10, 5), chars({0xDA, 0xC4, 0xC4, 0xC4, 0xBF}));
   EXPECT_EQ(text_at(3, 10, 5), chars({0xB3, ' ', ' ', ' ', 0xB3}));
   EXPECT_EQ(text_at(4, 10, 5), chars({0xB3, ' ', ' ', ' ', 0xB3}));
@@ -35,18 +35,18 @@ TEST_F(Frames, FrameOfARectangle) {
 
 TEST_F(Frames, AllZeroRectangleDrawsNothing) {
   const std::string before = screen_bytes();
-  console::draw_frame(form::WindowRect{0, 0, 0, 0});
+  console::draw_frame(console::WindowRect{0, 0, 0, 0});
   EXPECT_EQ(screen_bytes(), before);
 }
 
 TEST_F(Frames, OneRowFrameDrawsTheBottomOverTheTop) {
-  console::draw_frame(form::WindowRect{0, 0, 0, 1});
+  console::draw_frame(console::WindowRect{0, 0, 0, 1});
   EXPECT_EQ(text_at(0, 0, 3), chars({0xC0, 0xD9, ' '}));
   EXPECT_EQ(text_at(1, 0, 2), "  ");
 }
 
 TEST_F(Frames, FrameLeavesThePositionAfterTheLastCharacter) {
-  console::draw_frame(form::WindowRect{1, 1, 3, 3});
+  console::draw_frame(console::WindowRect{1, 1, 3, 3});
   int row, col;
   console::get_position(&row, &col);
   EXPECT_EQ(row, 2);
@@ -55,7 +55,7 @@ TEST_F(Frames, FrameLeavesThePositionAfterTheLastCharacter) {
 
 struct DividerCase {
   const char* name;
-  form::DividerRecord divider;
+  console::DividerRecord divider;
   // Cells from (row, col) along the divider's direction, one past its end.
   std::string expect;
 };

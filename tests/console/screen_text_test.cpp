@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/host_block.h"
 #include "console/screen.h"
+#include "platform/host_block.h"
 #include "platform/screen_memory.h"
 #include "support/console_fixture.h"
 
@@ -96,7 +96,7 @@ TEST_F(ScreenText, ColourIndexUsesOnlyItsLowFourBits) {
 }
 
 TEST_F(ScreenText, WithoutHostSegmentTextIsLightGreyOnBlack) {
-  app::host().detach();
+  platform::host().detach();
   console::put_text(0, 0, "Q", 5);
   EXPECT_EQ(attr_at(0, 0), 0x07);
   EXPECT_EQ(console::colour_attribute(9), 0x07);

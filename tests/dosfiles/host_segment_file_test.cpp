@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 #include "support/scratch_drive.h"
 
 using namespace platform;
@@ -34,30 +34,30 @@ class HostSegmentFile : public ::testing::Test {
 };
 
 TEST_F(HostSegmentFile, TwoMappingsSeeEachOthersWrites) {
-  std::vector<std::uint8_t> contents(app::kHostSegmentSize, 0);
-  contents[app::hdr::kSignature] = 0xA5;
-  contents[app::kHostSegmentSize - 1] = 0x5A;
+  std::vector<std::uint8_t> contents(platform::kHostSegmentSize, 0);
+  contents[platform::hdr::kSignature] = 0xA5;
+  contents[platform::kHostSegmentSize - 1] = 0x5A;
   std::string error;
   const int fd = create_host_segment_file(path_, contents.data(), &error);
   ASSERT_GE(fd, 0) << error;
   close(fd);
-  EXPECT_EQ(std::filesystem::file_size(path_), app::kHostSegmentSize);
+  EXPECT_EQ(std::filesystem::file_size(path_), platform::kHostSegmentSize);
 
   std::uint8_t* loader = map_host_segment(path_, &error);
   ASSERT_NE(loader, nullptr) << error;
   std::uint8_t* module = map_host_segment(path_, &error);
   ASSERT_NE(module, nullptr) << error;
-  EXPECT_EQ(module[app::hdr::kSignature], 0xA5);
-  EXPECT_EQ(module[app::kHostSegmentSize - 1], 0x5A);
-  module[app::hdr::kNextCommand] = 'P';
-  EXPECT_EQ(loader[app::hdr::kNextCommand], 'P');
+  EXPECT_EQ(module[platform::hdr::kSignature], 0xA5);
+  EXPECT_EQ(module[platform::kHostSegmentSize - 1], 0x5A);
+  module[platform::hdr::kNextCommand] = 'P';
+  EXPECT_EQ(loader[platform::hdr::kNextCommand], 'P');
   unmap_host_segment(module);
   unmap_host_segment(loader);
 
   // The writes reached the file itself.
   std::uint8_t* again = map_host_segment(path_, &error);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again[app::hdr::kNextCommand], 'P');
+  EXPECT_EQ(again[platform::hdr::kNextCommand], 'P');
   unmap_host_segment(again);
 }
 
@@ -68,11 +68,11 @@ TEST_F(HostSegmentFile, WrongSizedOrMissingFilesAreRefused) {
   const int fd = create_host_segment_file(path_, nullptr, &error);
   ASSERT_GE(fd, 0) << error;
   close(fd);
-  std::filesystem::resize_file(path_, app::kHostSegmentSize - 1);
+  std::filesystem::resize_file(path_, platform::kHostSegmentSize - 1);
   error.clear();
   EXPECT_EQ(map_host_segment(path_, &error), nullptr);
   EXPECT_NE(error.find("bytes"), std::string::npos);
-  std::filesystem::resize_file(path_, app::kHostSegmentSize + 1);
+  std::filesystem::resize_file(path_, platform::kHostSegmentSize + 1);
   EXPECT_EQ(map_host_segment(path_, &error), nullptr);
   EXPECT_EQ(create_host_segment_file(dir_ + "/no/such/dir", nullptr, &error), -1);
 }
@@ -119,14 +119,14 @@ TEST_F(HostSegmentFile, RewrittenInPlaceWhileMapped) {
   ASSERT_GE(fd, 0) << error;
   std::uint8_t* module = map_host_segment(path_, &error);
   ASSERT_NE(module, nullptr) << error;
-  std::vector<std::uint8_t> contents(app::kHostSegmentSize, 0x11);
+  std::vector<std::uint8_t> contents(platform::kHostSegmentSize, 0x11);
   ASSERT_TRUE(write_host_segment(fd, contents.data()));
-  EXPECT_EQ(module[app::kHostSegmentSize - 1], 0x11);  // the mapping still reaches every page
+  EXPECT_EQ(module[platform::kHostSegmentSize - 1], 0x11);  // the mapping still reaches every page
   module[0] = 'F';
-  std::vector<std::uint8_t> back(app::kHostSegmentSize, 0);
+  std::vector<std::uint8_t> back(platform::kHostSegmentSize, 0);
   ASSERT_TRUE(read_host_segment(fd, back.data()));
   EXPECT_EQ(back[0], 'F');
-  EXPECT_EQ(std::filesystem::file_size(path_), app::kHostSegmentSize);
+  EXPECT_EQ(std::filesystem::file_size(path_), platform::kHostSegmentSize);
   unmap_host_segment(module);
   close(fd);
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "console/key_codes.h"
 #include "fieldedit/editor_fixture.h"
+#include "platform/key_codes.h"
 
 namespace fieldedit_test {
 namespace {
@@ -221,7 +221,7 @@ TEST_F(Boxes, SnapshotOfAGroupHoldsItsMarks) {
   EXPECT_STREQ(saved[1], "X");
   EXPECT_STREQ(saved[2], "");
   // Entering the same head again keeps the snapshot taken on the way in.
-  app::state().current_field = head;
+  form::state().current_field = head;
   set_marks(kLocation, "__X");
   form::snapshot_field(form::screen_table[row_].fields, head);
   EXPECT_STREQ(saved[1], "X");

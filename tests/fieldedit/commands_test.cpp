@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "addendum/help.h"
 #include "fieldedit/editor_fixture.h"
-#include "form/help_viewer.h"
 
 namespace fieldedit_test {
 namespace {
@@ -24,7 +24,7 @@ TEST_P(RowMoves, TabAndShiftTabStayOnTheRow) {
   const RowCase& c = GetParam();
   const int index = open(c.from);
   const form::FieldEntry* fields = form::screen_table[row_].fields;
-  app::state().current_field = index;
+  form::state().current_field = index;
   char code[16];
   form::field_code(row_, form::next_on_row(fields), code, sizeof code);
   EXPECT_STREQ(code, c.tab);

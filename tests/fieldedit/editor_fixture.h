@@ -16,10 +16,10 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "console/number_text.h"
 #include "form/editor_entry_points.h"
 #include "form/field_editor.h"
+#include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
@@ -52,7 +52,7 @@ class RecordingKeys : public console_test::KeyScript {
   KeyCode read_key() override {
     if (key_waiting())
       seen.push_back({screen_text(0, 0, 10), screen_text(24, 74, 6),
-                      platform::screen_memory().attr(24, 74), app::state().current_field,
+                      platform::screen_memory().attr(24, 74), form::state().current_field,
                       platform::screen_memory().attr(probe_row, probe_col),
                       screen_text(24, 0, 80)});
     return KeyScript::read_key();
@@ -77,7 +77,7 @@ class EditorFixture : public console_test::ConsoleFixture {
     form::set_trigger_runners(nullptr, nullptr);
     console::reset_number_state();
     platform::reset_bell_state();
-    std::strcpy(app::state().report_name, "SMITH.LND");
+    std::strcpy(form::state().report_name, "SMITH.LND");
   }
   void TearDown() override {
     form::set_trigger_runners(nullptr, nullptr);
@@ -94,7 +94,7 @@ class EditorFixture : public console_test::ConsoleFixture {
     int row = -1, index = -1;
     EXPECT_TRUE(tables_test::parse_code(code, &row, &index)) << code;
     if (row < 0) return 0;
-    auto& st = app::state();
+    auto& st = form::state();
     st.current_screen = row;
     st.current_page = form::screen_table[row].letter;
     st.current_subscreen = form::subscreen_of(row);
@@ -104,7 +104,7 @@ class EditorFixture : public console_test::ConsoleFixture {
   }
   // Runs the editor on the page opened last, starting at field `start`.
   int edit_from(int start, bool menu_flag = false) {
-    app::state().resume_field = start;
+    form::state().resume_field = start;
     return form::edit_page(form::screen_table[row_].fields, form::screen_table[row_].geometries,
                            menu_flag);
   }
@@ -124,7 +124,7 @@ class EditorFixture : public console_test::ConsoleFixture {
   // The code of the field being edited, as the module names it.
   std::string current_code() const {
     char code[16];
-    form::field_code(row_, app::state().current_field, code, sizeof code);
+    form::field_code(row_, form::state().current_field, code, sizeof code);
     return code;
   }
   static std::string code_shown() {

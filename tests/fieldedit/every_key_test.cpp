@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/key_codes.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "fieldedit/editor_fixture.h"
+#include "platform/key_codes.h"
 
 namespace fieldedit_test {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(EveryKey, ReachingAFieldOfEachTypeEndsWithinBoundedSteps) {
         } catch (const app::ProgramExit& exit) {
           ADD_FAILURE() << "ended the program: " << exit.what();
         }
-        app::state().current_field = -1;
+        form::state().current_field = -1;
       }
     }
   }

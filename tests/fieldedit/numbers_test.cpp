@@ -2,8 +2,8 @@
 // Tab or Shift-Tab after a clean parse, kept as typed otherwise.
 #include <string>
 
-#include "app/host_block.h"
 #include "fieldedit/editor_fixture.h"
+#include "platform/host_block.h"
 
 namespace fieldedit_test {
 namespace {
@@ -96,8 +96,8 @@ class Adjustment : public EditorFixture {
     table_[0] = {3, 2, "Adjustment:", form::FIELD_ADJUST, 3, 20, 9, 0x06, 0, value_};
     table_[1] = {};
     table_[1].kind = form::kEndMarker;
-    app::state().current_page = 'E';
-    app::state().edit_last = 1;
+    form::state().current_page = 'E';
+    form::state().edit_last = 1;
   }
   int run(const char* typed) {
     script.add_text(typed);
@@ -118,7 +118,7 @@ class AdjustmentSign : public Adjustment, public ::testing::WithParamInterface<S
 
 TEST_P(AdjustmentSign, ShownAsTheHostBlockAsks) {
   const SignCase& c = GetParam();
-  app::host().set_byte(app::hb::kAlwaysSignAdjust, c.always_sign ? 1 : 0);
+  platform::host().set_byte(platform::hb::kAlwaysSignAdjust, c.always_sign ? 1 : 0);
   EXPECT_EQ(run(c.typed), key::kReturn);
   const std::string expected = formatted(c.x, table_[0], c.always_sign);
   EXPECT_EQ(value_, expected);

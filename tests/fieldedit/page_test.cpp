@@ -93,7 +93,7 @@ TEST_F(Page, GridCaptionIsShownWhileEditedAndErasedAfter) {
   script.probe_row = 23;
   script.probe_col = 32;
   const int start = open("F-1-13");
-  EXPECT_EQ(app::state().resume_field, 12);  // the column's first field
+  EXPECT_EQ(form::state().resume_field, 12);  // the column's first field
   script.add(key::kF1);
   edit_from(start);
   ASSERT_EQ(script.seen.size(), 1u);
@@ -120,7 +120,7 @@ class StartField : public EditorFixture, public ::testing::WithParamInterface<St
 TEST_P(StartField, ChosenFromResumeAndReturnFields) {
   const StartCase& c = GetParam();
   open("A-1-1");
-  auto& st = app::state();
+  auto& st = form::state();
   st.resume_field = c.resume;
   st.current_field = c.current;
   st.return_field = c.ret;
@@ -159,7 +159,7 @@ TEST_P(Leaving, KeyThatEndsThePage) {
   const LeaveCase& c = GetParam();
   for (KeyCode k : c.keys) script.add(k);
   EXPECT_EQ(edit_at(c.start), c.returned);
-  EXPECT_EQ(app::state().save_on_exit, c.save_on_exit_after);
+  EXPECT_EQ(form::state().save_on_exit, c.save_on_exit_after);
   EXPECT_EQ(script.pending(), 0u);
 }
 
@@ -233,11 +233,11 @@ TEST(FormGates, OnlyTheDataServiceTakesThisForm) {
 }
 
 TEST_F(Page, AltMOnTheGridLeavesThroughTheImportQuestion) {
-  app::state().save_on_exit = false;
+  form::state().save_on_exit = false;
   const int start = open("F-1-13");
   script.add({key::kAltM, 'Y'});
   EXPECT_EQ(edit_from(start), key::kAltM);
-  EXPECT_TRUE(app::state().save_on_exit);
+  EXPECT_TRUE(form::state().save_on_exit);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class Triggers : public EditorFixture {
   static int on_exit(int next, int k) {
     g_log->exit.emplace_back(next, k);
     const form::FieldEntry& left =
-        form::field_editor_state().current_table[app::state().current_field];
+        form::field_editor_state().current_table[form::state().current_field];
     if (g_log->exit.size() == 1 && !left.is_end()) {
       g_log->value_seen = left.value;
       g_log->saved_seen = form::field_editor_state().saved_texts[0];

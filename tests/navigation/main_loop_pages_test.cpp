@@ -23,7 +23,7 @@ TEST_F(MainLoopPagesTest, F1OpensTheMenuPageAndRPagesThroughItsSixScreens) {
     EXPECT_EQ(visits_[i].screen, row_of('R', i));
     EXPECT_TRUE(visits_[i].menu_flag);
   }
-  EXPECT_TRUE(app::state().save_on_exit);
+  EXPECT_TRUE(form::state().save_on_exit);
 }
 
 TEST_F(MainLoopPagesTest, F4FromAPageOfTheMenuReturnsToWhereTheFormWasLeft) {
@@ -59,7 +59,7 @@ TEST_F(MainLoopPagesTest, EscOnTheMenuPageAndYLeavesWithoutSaving) {
   app::LoopState loop;
   loop.start = 'A';
   EXPECT_EQ(app::run_main_loop(loop), key::kF3);
-  EXPECT_FALSE(app::state().save_on_exit);
+  EXPECT_FALSE(form::state().save_on_exit);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The menu page: what it draws and what each key does.
 #include "form/menu_page.h"
 
-#include "app/release_version.h"
+#include "form/release_version.h"
 #include "nav_fixture.h"
 
 namespace nav_test {
@@ -46,10 +46,10 @@ class MenuKeyTest : public NavFixture, public ::testing::WithParamInterface<Menu
 
 TEST_P(MenuKeyTest, KeysReturnLettersOrCommands) {
   const MenuKeyCase& c = GetParam();
-  app::state().save_on_exit = false;
+  form::state().save_on_exit = false;
   for (KeyCode k : c.keys) keys.add(k);
   EXPECT_EQ(form::menu_page(), c.expected);
-  EXPECT_EQ(app::state().save_on_exit, c.save_on_exit);
+  EXPECT_EQ(form::state().save_on_exit, c.save_on_exit);
   EXPECT_FALSE(keys.key_waiting());
 }
 
@@ -72,7 +72,7 @@ TEST_F(MenuPageTest, F3InTheExitWarningSavesOnceAndLeaves) {
   keys.add({key::kEsc, key::kF3});
   EXPECT_EQ(form::menu_page(), key::kF3);
   EXPECT_TRUE(report_saved());
-  EXPECT_FALSE(app::state().save_on_exit);  // the way out does not save again
+  EXPECT_FALSE(form::state().save_on_exit);  // the way out does not save again
 }
 
 TEST_F(MenuPageTest, F2SavesAndWritesTheLabelsAgain) {

@@ -14,8 +14,8 @@
 #include "addendum/line_pool.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "console/keyboard.h"
+#include "form/module_state.h"
 #include "form/navigation_links.h"
 #include "form/page_draw.h"
 #include "form/report_file.h"
@@ -75,7 +75,7 @@ class NavFixture : public console_test::ConsoleFixture {
     test_support::start_form_state(test_support::FormParts::kWithPages);
     platform::reset_bell_state();
     addendum::reset_editor_state();
-    std::strcpy(app::state().report_name, "SMITH.LND");
+    std::strcpy(form::state().report_name, "SMITH.LND");
     script_.clear();
     visits_.clear();
     current_ = this;
@@ -105,7 +105,7 @@ class NavFixture : public console_test::ConsoleFixture {
  private:
   static int scripted_editor(form::FieldEntry*, const form::TextGeometry*, bool menu_flag) {
     NavFixture* f = current_;
-    const auto& st = app::state();
+    const auto& st = form::state();
     PageVisit v{st.current_screen, st.current_subscreen, st.resume_field, menu_flag,
                 text_at(0, 0, 8)};
     // The editor takes the pushed F10 and leaves with it at once.

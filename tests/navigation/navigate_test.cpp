@@ -22,7 +22,7 @@ TEST_F(NavigateTest, EnterOnEveryPageWalksTheFirstSetAndLeavesForTheMenuPage) {
   EXPECT_EQ(visits_[3].subscreen, 2);  // B-3
   EXPECT_EQ(visits_[5].subscreen, 1);  // C-2
   EXPECT_EQ(visits_[6].subscreen, 0);  // D
-  EXPECT_EQ(app::state().current_page, 'K');
+  EXPECT_EQ(form::state().current_page, 'K');
   EXPECT_FALSE(visits_[0].menu_flag);
 }
 
@@ -139,13 +139,13 @@ TEST_F(NavigateTest, FromTheMenuPageALetterOfTheFirstSetStaysOnThatLetter) {
 TEST_F(NavigateTest, PgDnOnJLeavesTheFirstSet) {
   editor_returns({key::kPgDn});
   EXPECT_EQ(form::navigate('J', false, false), key::kF1);
-  EXPECT_EQ(app::state().current_page, 'K');
+  EXPECT_EQ(form::state().current_page, 'K');
 }
 
 TEST_F(NavigateTest, PgDnOnUFromTheMenuPageEndsAtTheLastScreen) {
   editor_returns({key::kPgDn});
   EXPECT_EQ(form::navigate('U', true, true), key::kPgDn);
-  EXPECT_EQ(app::state().current_screen, form::kScreenCount);
+  EXPECT_EQ(form::state().current_screen, form::kScreenCount);
 }
 
 struct EndingCase {
@@ -160,8 +160,8 @@ TEST_P(NavigateEndingTest, EndingKeysLeaveWhereThePageStands) {
   const EndingCase& c = GetParam();
   editor_returns({13, c.key});
   EXPECT_EQ(form::navigate('B', c.menu_flag, c.menu_flag), c.expected);
-  EXPECT_EQ(app::state().current_page, 'B');
-  EXPECT_EQ(app::state().current_subscreen, 1);
+  EXPECT_EQ(form::state().current_page, 'B');
+  EXPECT_EQ(form::state().current_subscreen, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NavigateEndingTest,
@@ -175,7 +175,7 @@ TEST_F(NavigateTest, F4FromTheMenuPageEndsNavigation) {
   editor_returns({key::kF4});
   EXPECT_EQ(form::navigate('C', false, true), key::kF4);
   EXPECT_EQ(visits_.size(), 1u);
-  EXPECT_EQ(app::state().current_page, 'C');
+  EXPECT_EQ(form::state().current_page, 'C');
 }
 
 TEST_F(NavigateTest, ZapEmptiesTheScreenAndDrawsItAgain) {
@@ -191,7 +191,7 @@ TEST_F(NavigateTest, ZapEmptiesTheScreenAndDrawsItAgain) {
 }
 
 TEST_F(NavigateTest, ResumeFlagStartsAtTheSavedSubscreenOnce) {
-  auto& st = app::state();
+  auto& st = form::state();
   st.resume_flag = true;
   st.resume_subscreen = 2;
   editor_returns({key::kF3});
@@ -203,7 +203,7 @@ TEST_F(NavigateTest, ResumeFlagStartsAtTheSavedSubscreenOnce) {
 }
 
 TEST_F(NavigateTest, ASubscreenBeyondTheLetterStartsAtItsFirstScreen) {
-  auto& st = app::state();
+  auto& st = form::state();
   st.resume_flag = true;
   st.resume_subscreen = 5;  // C has two screens
   editor_returns({key::kF3});
@@ -218,8 +218,8 @@ TEST_F(NavigateTest, AnUnknownLetterGoesBackToTheMenuPageWithoutDrawing) {
 }
 
 TEST_F(NavigateTest, AutosaveWithIntervalThreeSavesOnTheFourthScreenThenEveryThird) {
-  app::host().set_byte(app::hb::kAutosaveInterval, 3);
-  app::state().autosave_countdown = 3;
+  platform::host().set_byte(platform::hb::kAutosaveInterval, 3);
+  form::state().autosave_countdown = 3;
   std::vector<bool> saved;
   for (int screen = 1; screen <= 8; ++screen) {
     editor_returns({key::kF3});
@@ -239,7 +239,7 @@ TEST_F(NavigateTest, AutosaveOffNeverSaves) {
 class AutosaveRetryTest : public NavFixture, public ::testing::WithParamInterface<char> {};
 
 TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
-  app::host().set_byte(app::hb::kAutosaveInterval, 2);
+  platform::host().set_byte(platform::hb::kAutosaveInterval, 2);
   form::report_file_state().faults.fail_create = true;
   RowWatchingKeys answers(23);
   platform::set_keyboard(&answers);
@@ -252,7 +252,7 @@ TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
   EXPECT_NE(answers.seen[0].find("A=Abort/R=Retry "), std::string::npos);
   EXPECT_EQ(text_at(23, 2, 50), std::string(50, ' '));
   EXPECT_FALSE(answers.key_waiting());
-  EXPECT_EQ(app::state().autosave_countdown, 1);
+  EXPECT_EQ(form::state().autosave_countdown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r', '\r'));
@@ -263,7 +263,7 @@ TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {
   form::set_page_editor(nullptr);
   keys.add({key::kUp, key::kUp, key::kF3, 'Y'});
   EXPECT_EQ(form::navigate('C', false, false), key::kF3);
-  const auto& st = app::state();
+  const auto& st = form::state();
   EXPECT_EQ(st.current_screen, row_of('B', 3));
   EXPECT_EQ(st.current_subscreen, 2);
   EXPECT_EQ(st.current_field, st.edit_last - 1);
@@ -280,7 +280,7 @@ TEST_F(NavigateTest, AltZOnAGridScreenAsksAboutTheComparable) {
   ASSERT_GE(watch.seen.size(), 2u);
   EXPECT_NE(watch.seen[1].find("ZAP Comp <Y/N>? N"), std::string::npos);
   EXPECT_EQ(visits_.size(), 0u);  // the module's own editor ran
-  EXPECT_EQ(app::state().current_screen, row_of('E'));
+  EXPECT_EQ(form::state().current_screen, row_of('E'));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class ReportCommandsTest : public NavFixture {
  protected:
   void SetUp() override {
     NavFixture::SetUp();
-    auto& st = app::state();
+    auto& st = form::state();
     st.current_page = 'A';
     st.current_field = 7;
     st.edit_first = 0;
@@ -32,7 +32,7 @@ class PromptAnswerTest : public ReportCommandsTest,
 
 TEST_P(PromptAnswerTest, TheAnswerDecidesWhereEditingGoesOn) {
   const AnswerCase& c = GetParam();
-  app::state().current_page = c.page;
+  form::state().current_page = c.page;
   KeyCode k = key::kReturn;
   keys.add(c.answer);
   EXPECT_EQ(form::end_of_page_prompt(k), c.expected_result);
@@ -77,7 +77,7 @@ class PromptAsksAgainTest : public ReportCommandsTest,
 
 TEST_P(PromptAsksAgainTest, KeysWithoutMeaningAskAgain) {
   const RetryCase& c = GetParam();
-  app::state().current_page = c.page;
+  form::state().current_page = c.page;
   KeyCode k = key::kReturn;
   keys.add({c.answer, 'Y'});
   EXPECT_EQ(form::end_of_page_prompt(k), -1);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PromptAsksAgainTest,
 // On a grid screen Ctrl-F1 to Ctrl-F6 jump only when the jump names a page;
 // without the comparable jump in the module each of them asks again.
 TEST_F(ReportCommandsTest, CtrlFunctionKeysOnTheGridWithoutAJumpAskAgain) {
-  auto& st = app::state();
+  auto& st = form::state();
   st.current_page = 'E';
   st.grid_column = 1;
   KeyCode k = key::kReturn;
@@ -111,13 +111,13 @@ TEST_F(ReportCommandsTest, ThePromptLineIsShownAndClearedAfterwards) {
   platform::set_keyboard(&answers);
   answers.add('Y');
   KeyCode k = key::kReturn;
-  app::state().edit_first = 4;
+  form::state().edit_first = 4;
   form::end_of_page_prompt(k);
   platform::set_keyboard(&keys);
   ASSERT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(answers.seen[0].substr(0, 22), "Are these OK <Y/N>? Y ");
   EXPECT_EQ(text_at(24, 0, 22), std::string(22, ' '));
-  EXPECT_EQ(app::state().edit_first, 0);
+  EXPECT_EQ(form::state().edit_first, 0);
 }
 
 TEST_F(ReportCommandsTest, F3AsksAreYouSure) {
@@ -132,7 +132,7 @@ TEST_F(ReportCommandsTest, F3AsksAreYouSure) {
 }
 
 TEST_F(ReportCommandsTest, UpOnAPageWithoutEditableFieldsGoesToItsStart) {
-  app::state().edit_last = 0;
+  form::state().edit_last = 0;
   KeyCode k = key::kReturn;
   keys.add(key::kUp);
   EXPECT_EQ(form::end_of_page_prompt(k), 0);
@@ -146,7 +146,7 @@ TEST_F(ReportCommandsTest, F2SavesAndAsksAgain) {
 }
 
 TEST_F(ReportCommandsTest, F3AfterEscOpensTheExitWarning) {
-  auto& st = app::state();
+  auto& st = form::state();
   st.save_on_exit = false;
   KeyCode k = key::kF3;
   keys.add('N');
@@ -162,7 +162,7 @@ TEST_F(ReportCommandsTest, F3AfterEscOpensTheExitWarning) {
 }
 
 TEST_F(ReportCommandsTest, AltMAsksTheImportQuestion) {
-  auto& st = app::state();
+  auto& st = form::state();
   KeyCode k = key::kAltM;
   st.save_on_exit = false;
   keys.add('n');
@@ -238,7 +238,7 @@ struct ZapCase {
 class ZapQuestionTest : public ReportCommandsTest, public ::testing::WithParamInterface<ZapCase> {};
 
 TEST_P(ZapQuestionTest, TheTextNamesWhatIsEmptied) {
-  app::state().grid_column = GetParam().grid_column;
+  form::state().grid_column = GetParam().grid_column;
   addendum::editor_state().line_mode = GetParam().addendum;
   RowWatchingKeys answers(11);
   platform::set_keyboard(&answers);
@@ -292,7 +292,7 @@ class PromptLayoutTest : public ReportCommandsTest,
 
 TEST_P(PromptLayoutTest, TextColourAndCursor) {
   const LayoutCase& c = GetParam();
-  app::state().grid_column = c.grid_column;
+  form::state().grid_column = c.grid_column;
   addendum::editor_state().line_mode = c.addendum;
   console_test::WatchedKeys answers;
   std::uint8_t text_attr = 0, inside_attr = 0;

@@ -24,9 +24,9 @@ class SaveRequestRetryTest : public NavFixture,
  protected:
   void SetUp() override {
     NavFixture::SetUp();
-    app::state().current_page = 'A';
-    app::state().current_field = 3;
-    app::state().edit_last = 22;
+    form::state().current_page = 'A';
+    form::state().current_field = 3;
+    form::state().edit_last = 22;
   }
 };
 

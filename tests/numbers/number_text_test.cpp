@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 namespace {
 
@@ -16,15 +16,16 @@ using console::number_flags;
 class NumberTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::fill_default_host_segment(segment_);
-    app::host().attach(segment_);
+    platform::fill_default_host_segment(segment_);
+    platform::host().attach(segment_);
     console::reset_number_state();
   }
-  void TearDown() override { app::host().detach(); }
+  void TearDown() override { platform::host().detach(); }
 
   void set_zero_text(int number_class, const char* text) {
-    char* slot = app::host().text(app::hb::kZeroTexts + app::hb::kZeroTextSize * number_class);
-    std::memset(slot, 0, app::hb::kZeroTextSize);
+    char* slot = platform::host().text(platform::hb::kZeroTexts +
+                                       platform::hb::kZeroTextSize * number_class);
+    std::memset(slot, 0, platform::hb::kZeroTextSize);
     std::memcpy(slot, text, std::strlen(text));
   }
 
@@ -40,7 +41,7 @@ class NumberTextTest : public ::testing::Test {
     return buffer;
   }
 
-  std::uint8_t segment_[app::kHostSegmentSize];
+  std::uint8_t segment_[platform::kHostSegmentSize];
 };
 
 struct ReadCase {
@@ -165,11 +166,11 @@ TEST_F(NumberTextTest, TypedStyleComesBackAfterReformatting) {
 
 TEST_F(NumberTextTest, ZeroTextsAreReadWithinTheirSlot) {
   // A slot without a terminator is read as its first 15 characters.
-  char* slot = app::host().text(app::hb::kZeroTexts + 2 * app::hb::kZeroTextSize);
-  std::memset(slot, 'Z', app::hb::kZeroTextSize * 2);
+  char* slot = platform::host().text(platform::hb::kZeroTexts + 2 * platform::hb::kZeroTextSize);
+  std::memset(slot, 'Z', platform::hb::kZeroTextSize * 2);
   EXPECT_EQ(format(0, 20, 0x00, 0x20), "     ZZZZZZZZZZZZZZZ");
 
-  app::host().detach();
+  platform::host().detach();
   EXPECT_EQ(format(0, 8, 0x20, 0x00), "") << "no host block: empty zero text";
   EXPECT_EQ(format(3, 8, 0x20, 0x00), "    3.00");
 }
@@ -196,18 +197,18 @@ TEST_F(NumberTextTest, RecognisesTheZeroText) {
 
 TEST_F(NumberTextTest, AdjustmentsShowTheirSignWhenTheHostAsks) {
   console::NumberFlags& f = number_flags();
-  app::host().set_byte(app::hb::kAlwaysSignAdjust, 1);
-  console::apply_field_sign_style(0x09);
+  platform::host().set_byte(platform::hb::kAlwaysSignAdjust, 1);
+  console::apply_field_sign_style(true);
   EXPECT_TRUE(f.explicit_sign);
   EXPECT_EQ(format(5, 8, 0x00, 0x09), "      +5");
 
-  app::host().set_byte(app::hb::kAlwaysSignAdjust, 0);
+  platform::host().set_byte(platform::hb::kAlwaysSignAdjust, 0);
   f.explicit_sign = true;
-  console::apply_field_sign_style(0x19);
+  console::apply_field_sign_style(true);
   EXPECT_FALSE(f.explicit_sign);
 
-  app::host().set_byte(app::hb::kAlwaysSignAdjust, 1);
-  console::apply_field_sign_style(0x05);
+  platform::host().set_byte(platform::hb::kAlwaysSignAdjust, 1);
+  console::apply_field_sign_style(false);
   EXPECT_FALSE(f.explicit_sign) << "plain number fields keep the flag as it is";
 }
 

@@ -1,7 +1,5 @@
 // The help viewer over help files made in the test: start pages, paging keys, the colour
 // mapping of attribute nibbles, missing and short files; and the help file the build ships.
-#include "form/help_viewer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "console/key_codes.h"
+#include "addendum/help.h"
 #include "console/screen.h"
 #include "pagedraw/page_draw_fixture.h"
 #include "platform/dos_files.h"
+#include "platform/key_codes.h"
 #include "platform/screen_memory.h"
 #include "support/scratch_drive.h"
 

@@ -6,7 +6,7 @@
 
 #include "addendum/text_buffer.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
+#include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/screen_tables.h"
 #include "platform/teletype.h"
@@ -23,21 +23,23 @@ class PageDrawFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    app::state().reset();
-    std::strcpy(app::state().report_name, "SMITH.LND");
+    form::state().reset();
+    std::strcpy(form::state().report_name, "SMITH.LND");
     form::reset_screen_tables();
     form::reset_page_draw_state();
     platform::reset_bell_state();
     addendum::reset_text_buffer();
     addendum::alloc_work_buffers();
+    form::alloc_values();
     form::clear_all_values();
   }
   void TearDown() override {
+    form::free_values();
     addendum::free_work_buffers();
     addendum::reset_text_buffer();
     form::reset_screen_tables();
     form::reset_page_draw_state();
-    app::state().reset();
+    form::state().reset();
     ConsoleFixture::TearDown();
   }
 
@@ -52,9 +54,9 @@ class PageDrawFixture : public console_test::ConsoleFixture {
   }
   // Navigation's part before a screen is drawn: the page letter and sub-screen of the row.
   static void stand_on(int row) {
-    app::state().current_screen = row;
-    app::state().current_page = form::screen_table[row].letter;
-    app::state().current_subscreen = form::subscreen_of(row);
+    form::state().current_screen = row;
+    form::state().current_page = form::screen_table[row].letter;
+    form::state().current_subscreen = form::subscreen_of(row);
   }
 };
 

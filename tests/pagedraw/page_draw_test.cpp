@@ -41,7 +41,7 @@ class HeaderLine : public PageDraw, public ::testing::WithParamInterface<HeaderC
 
 TEST_P(HeaderLine, ReportNameUpToItsFirstDotEndsAtTheRightEdge) {
   const HeaderCase& c = GetParam();
-  std::strcpy(app::state().report_name, c.report);
+  std::strcpy(form::state().report_name, c.report);
   stand_on(kRowA);
   form::draw_screen(kRowA);
   expect_cells(0, c.col, c.shown, 5);
@@ -70,8 +70,8 @@ TEST_F(PageDraw, ScreenAEmptyShowsUnderscoresEmptyBoxesAndTheInnerFrame) {
   expect_cells(2, 0, "\xDA", 3);
   // Everything else of row 24 is the cleared background.
   expect_cells(24, 0, repeat(' ', 80), 11);
-  EXPECT_EQ(app::state().grid_column, 0);
-  EXPECT_EQ(app::state().resume_field, -1);
+  EXPECT_EQ(form::state().grid_column, 0);
+  EXPECT_EQ(form::state().resume_field, -1);
 }
 
 TEST_F(PageDraw, MarkedBoxShowsItsMarkAndTheOthersStayEmpty) {
@@ -160,8 +160,8 @@ TEST_P(GridScreens, ColumnSetUpHighlightsOnlyItsHeadingAndRestoresTheTable) {
   const GridCase& c = GetParam();
   stand_on(c.row);
   form::draw_screen(c.row);
-  EXPECT_EQ(app::state().grid_column, c.column);
-  EXPECT_EQ(app::state().resume_field, c.first_field);
+  EXPECT_EQ(form::state().grid_column, c.column);
+  EXPECT_EQ(form::state().resume_field, c.first_field);
   const form::LabelEntry* labels = form::screen_table[c.row].labels;
   for (int column = 1; column <= 4; ++column) {
     const form::LabelEntry& heading = labels[form::kGridHeadingLabel[column]];
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, GridScreens,
 
 TEST_F(PageDraw, HeadingStaysHighlightedOnlyWhileThePageIsDrawn) {
   stand_on(kRowF);
-  app::state().grid_column = 0;
+  form::state().grid_column = 0;
   EXPECT_EQ(form::draw_screen_extras(kRowF), 1);
   const form::LabelEntry& heading = form::screen_table[kRowF].labels[13];
   EXPECT_EQ(heading.colour, 5);
@@ -193,11 +193,11 @@ TEST_F(PageDraw, HeadingStaysHighlightedOnlyWhileThePageIsDrawn) {
 }
 
 TEST_F(PageDraw, ExtrasOffTheGridLeaveTheColumnAndStartField) {
-  app::state().resume_field = 7;
+  form::state().resume_field = 7;
   for (int row : {kRowA, kRowB1, kRowB3, kRowU}) {
     EXPECT_EQ(form::draw_screen_extras(row), 1);
-    EXPECT_EQ(app::state().grid_column, 0) << row;
-    EXPECT_EQ(app::state().resume_field, 7) << row;
+    EXPECT_EQ(form::state().grid_column, 0) << row;
+    EXPECT_EQ(form::state().resume_field, 7) << row;
   }
 }
 
@@ -246,7 +246,7 @@ class TextBlank : public PageDraw, public ::testing::WithParamInterface<BlankCas
 TEST_P(TextBlank, UnderscoresAndMarkers) {
   const BlankCase& c = GetParam();
   console::clear_screen(11);
-  app::state().grid_column = c.grid_column;
+  form::state().grid_column = c.grid_column;
   form::draw_text_blank(c.geometry);
   for (const auto& [row, cells] : c.rows) {
     EXPECT_EQ(text_at(row, 3, static_cast<int>(cells.size())), cells) << "row " << row;
@@ -323,7 +323,7 @@ TEST_F(PageDraw, BadFieldTypeIsReportedOnStandardOutputAndSkipped) {
   EXPECT_EQ(text_at(6, 10, 5), "     ");  // the bad field itself is not drawn
   expect_cells(6, 0, "Bad:", 4);          // its label is, before the type is looked at
   EXPECT_EQ(text_at(24, 0, 28), "Error - draw_page/ftype bad.");
-  EXPECT_EQ(app::state().edit_last, 3);
+  EXPECT_EQ(form::state().edit_last, 3);
 }
 
 struct EditLastCase {
@@ -335,10 +335,10 @@ class EditLast : public PageDraw, public ::testing::WithParamInterface<EditLastC
 
 TEST_P(EditLast, DrawPageSetsTheEditableEnd) {
   const EditLastCase& c = GetParam();
-  app::state().edit_last = -5;
+  form::state().edit_last = -5;
   stand_on(c.row);
   form::draw_screen(c.row);
-  EXPECT_EQ(app::state().edit_last, c.edit_last);
+  EXPECT_EQ(form::state().edit_last, c.edit_last);
   EXPECT_EQ(form::edit_last(), c.edit_last);
 }
 

@@ -161,8 +161,9 @@ class ScreenSpots : public PageDrawFixture,
   // Number-format class 0 shows zero as "-0-", so that a cleared computed number is seen.
   void SetUp() override {
     PageDrawFixture::SetUp();
-    std::strcpy(reinterpret_cast<char*>(segment_ + app::kHostHeaderSize + app::hb::kZeroTexts),
-                "-0-");
+    std::strcpy(
+        reinterpret_cast<char*>(segment_ + platform::kHostHeaderSize + platform::hb::kZeroTexts),
+        "-0-");
     form::clear_all_values();
   }
   static void expect_text(const Text& t, const char* what) {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/host_block.h"
-#include "app/module_state.h"
+#include "form/module_state.h"
+#include "platform/host_block.h"
 #include "report_fixture.h"
 
 namespace report_test {
@@ -16,9 +16,9 @@ class ArenaOverflow : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    set_host_text(app::hb::kDataDrive, "C:");
-    set_host_text(app::hb::kDataDir, "\\");
-    std::strcpy(app::state().report_name, "SMITH.LND");
+    set_host_text(platform::hb::kDataDrive, "C:");
+    set_host_text(platform::hb::kDataDir, "\\");
+    std::strcpy(form::state().report_name, "SMITH.LND");
     write_file("SMITH.LND", "old");
   }
   void TearDown() override {
@@ -36,7 +36,7 @@ class ArenaOverflow : public ReportFixture {
 
 TEST_F(ArenaOverflow, OpenReportIsSavedBeforeTheProgramEnds) {
   std::strcpy(form::value_tables[0].fields[0].value, "F-100");
-  app::state().report_open = true;
+  form::state().report_open = true;
   overflow();
   std::string saved = read_file("SMITH.LND");
   ASSERT_GT(saved.size(), 130u);
@@ -45,7 +45,7 @@ TEST_F(ArenaOverflow, OpenReportIsSavedBeforeTheProgramEnds) {
 }
 
 TEST_F(ArenaOverflow, NoReportOpenWritesNothing) {
-  app::state().report_open = false;
+  form::state().report_open = false;
   overflow();
   EXPECT_EQ(read_file("SMITH.LND"), "old");
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
+#include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "platform/dos_files.h"

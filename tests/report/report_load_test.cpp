@@ -15,9 +15,9 @@ class ReportLoad : public ReportFixture {};
 
 TEST_F(ReportLoad, RoundTripKeepsValuesPositionAndLastDocuments) {
   std::vector<std::string> values = fill_values();
-  app::state().current_page = 'C';
-  app::state().current_subscreen = 1;
-  app::state().current_field = 7;
+  form::state().current_page = 'C';
+  form::state().current_subscreen = 1;
+  form::state().current_field = 7;
   form::report_file_state().last_documents[form::LAST_DOC_A_1_17] = 513;
   form::report_file_state().last_documents[form::LAST_DOC_J_1_5] = 2;
   form::report_file_state().last_documents[form::LAST_DOC_J_1_7] = 65535;
@@ -28,13 +28,13 @@ TEST_F(ReportLoad, RoundTripKeepsValuesPositionAndLastDocuments) {
 
   form::clear_all_values();
   form::report_file_state().reset();
-  app::state().reset();
+  form::state().reset();
   ASSERT_EQ(load_report("C:\\SMITH.LND"), 1);
   EXPECT_EQ(current_values(), values);
-  EXPECT_TRUE(app::state().resume_flag);
-  EXPECT_EQ(app::state().resume_page, 'C');
-  EXPECT_EQ(app::state().resume_subscreen, 1);
-  EXPECT_EQ(app::state().resume_field, 7);
+  EXPECT_TRUE(form::state().resume_flag);
+  EXPECT_EQ(form::state().resume_page, 'C');
+  EXPECT_EQ(form::state().resume_subscreen, 1);
+  EXPECT_EQ(form::state().resume_field, 7);
   EXPECT_EQ(form::report_file_state().last_documents[0], 513);
   EXPECT_EQ(form::report_file_state().last_documents[1], 2);
   EXPECT_EQ(form::report_file_state().last_documents[2], 65535);
@@ -79,7 +79,7 @@ TEST_F(ReportLoad, SumOf255IsStoredAsZero) {
   ASSERT_EQ(save_report("C:\\S255.LND"), 0);
   EXPECT_EQ(read_file("S255.LND")[127], 0);
   ASSERT_EQ(load_report("C:\\S255.LND"), 1);
-  EXPECT_TRUE(app::state().resume_flag);  // the check byte matched
+  EXPECT_TRUE(form::state().resume_flag);  // the check byte matched
 }
 
 TEST_F(ReportLoad, PositionRestoredOnlyForPagesAToJWithGoodCheckByte) {
@@ -98,16 +98,16 @@ TEST_F(ReportLoad, PositionRestoredOnlyForPagesAToJWithGoodCheckByte) {
   std::vector<std::string> values(623);
   values[5] = "x";
   for (const Case& c : cases) {
-    app::state().reset();
+    form::state().reset();
     write_file("POS.LND", report_bytes(5, values, c.good_check, c.page, c.subscreen, c.field));
     ASSERT_EQ(load_report("C:\\POS.LND"), 1);
     SCOPED_TRACE(testing::Message()
                  << "page " << c.page << " sub " << c.subscreen << " field " << c.field);
-    EXPECT_EQ(app::state().resume_flag, c.resumed);
+    EXPECT_EQ(form::state().resume_flag, c.resumed);
     if (c.resumed) {
-      EXPECT_EQ(app::state().resume_page, c.page);
-      EXPECT_EQ(app::state().resume_subscreen, c.want_subscreen);
-      EXPECT_EQ(app::state().resume_field, c.want_field);
+      EXPECT_EQ(form::state().resume_page, c.page);
+      EXPECT_EQ(form::state().resume_subscreen, c.want_subscreen);
+      EXPECT_EQ(form::state().resume_field, c.want_field);
     }
     EXPECT_STREQ(form::value_tables[0].fields[5].value, "x");  // values stay either way
   }
@@ -192,7 +192,7 @@ TEST_F(ReportLoad, ValuesLongerThanWidthAreCut) {
   ASSERT_EQ(load_report("C:\\LONG.LND"), 1);
   const form::FieldEntry* f = all_fields()[22];
   EXPECT_EQ(std::strlen(f->value), f->width);
-  EXPECT_TRUE(app::state().resume_flag);  // every byte read counts in the check byte
+  EXPECT_TRUE(form::state().resume_flag);  // every byte read counts in the check byte
 }
 
 // Damaged files are new reports: values cleared, no message, no exit.
@@ -226,11 +226,11 @@ TEST_F(ReportLoad, DamagedFilesAreNewReports) {
   for (const Case& c : cases) {
     write_file("DMG.LND", c.bytes);
     fill_values();
-    app::state().reset();
+    form::state().reset();
     EXPECT_EQ(load_report("C:\\DMG.LND"), 0) << c.name;
     EXPECT_EQ(form::report_file_state().read_failure, c.failure) << c.name;
     EXPECT_EQ(current_values(), std::vector<std::string>(623)) << c.name;
-    EXPECT_FALSE(app::state().resume_flag) << c.name;
+    EXPECT_FALSE(form::state().resume_flag) << c.name;
     const form::ReportHeader& h = form::report_file_state().loaded_header;
     EXPECT_TRUE(h.has_form_code()) << c.name;
     EXPECT_EQ(h.version(), 5) << c.name;

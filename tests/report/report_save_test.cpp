@@ -3,7 +3,7 @@
 // temporary name, the disk-full prompt and the "Saving..." line.
 #include <cstring>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 #include "report_fixture.h"
 
 namespace report_test {

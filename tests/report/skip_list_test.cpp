@@ -1,5 +1,5 @@
 // Skip lists built from the report's and the addendum's upgrade tables.
-#include "form/skip_list.h"
+#include "addendum/skip_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,26 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-Pairs pairs_of(form::SkipPair* list) {
+Pairs pairs_of(addendum::SkipPair* list) {
   Pairs out;
-  for (form::SkipPair* p = list; p != nullptr; p = p->next) out.emplace_back(p->position, p->count);
+  for (addendum::SkipPair* p = list; p != nullptr; p = p->next)
+    out.emplace_back(p->position, p->count);
   return out;
 }
 
-Pairs build(int version, int current, const form::UpgradeRow* table) {
-  form::SkipPair* list = form::build_skip_list(version, current, table);
+Pairs build(int version, int current, const addendum::UpgradeRow* table) {
+  addendum::SkipPair* list = addendum::build_skip_list(version, current, table);
   Pairs out = pairs_of(list);
-  form::free_skip_list(&list);
+  addendum::free_skip_list(&list);
   EXPECT_EQ(list, nullptr);
   return out;
 }
 
-const form::UpgradeRow kAddendumTable[] = {{1, 0, 1}, {1, 6, 2}, {0, 0, 0}};
+const addendum::UpgradeRow kAddendumTable[] = {{1, 0, 1}, {1, 6, 2}, {0, 0, 0}};
 
 struct SkipCase {
   const char* name;
-  const form::UpgradeRow* table;
+  const addendum::UpgradeRow* table;
   int version, current;
   Pairs expected;
 };
@@ -58,16 +59,16 @@ TEST(SkipList, RowsOfLaterVersionsOnlyWhenBelowCurrent) {
 }
 
 TEST(SkipList, PairsAreSortedWhateverTheTableOrder) {
-  const form::UpgradeRow table[] = {{1, 10, 2}, {1, 3, 1}, {0, 0, 0}};
+  const addendum::UpgradeRow table[] = {{1, 10, 2}, {1, 3, 1}, {0, 0, 0}};
   // Row 0 moves past row 1's insertion in front of it.
   EXPECT_EQ(build(1, 2, table), (Pairs{{3, 1}, {11, 2}}));
 }
 
 TEST(SkipList, TakeConsumesCountsInOrder) {
-  form::SkipPair* list = form::build_skip_list(3, 5, form::report_upgrade_table);
+  addendum::SkipPair* list = addendum::build_skip_list(3, 5, form::report_upgrade_table);
   std::vector<int> missing;
   for (int pos = 0; pos < 623; ++pos)
-    if (form::skip_list_take(&list, pos)) missing.push_back(pos);
+    if (addendum::skip_list_take(&list, pos)) missing.push_back(pos);
   EXPECT_EQ(list, nullptr);
   ASSERT_EQ(missing.size(), 279u);
   EXPECT_EQ(missing[0], 286);
@@ -79,9 +80,9 @@ TEST(SkipList, TakeConsumesCountsInOrder) {
 }
 
 TEST(SkipList, TakeOnEmptyListReadsEverything) {
-  form::SkipPair* list = nullptr;
-  EXPECT_FALSE(form::skip_list_take(&list, 0));
-  form::free_skip_list(&list);
+  addendum::SkipPair* list = nullptr;
+  EXPECT_FALSE(addendum::skip_list_take(&list, 0));
+  addendum::free_skip_list(&list);
   EXPECT_EQ(list, nullptr);
 }
 

@@ -14,9 +14,9 @@ const std::uint8_t kTestColours[16] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26,
                                        0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F};
 
 void ConsoleFixture::SetUp() {
-  app::fill_default_host_segment(segment_);
-  std::memcpy(segment_ + app::kHostHeaderSize + app::hb::kColourTable, kTestColours, 16);
-  app::host().attach(segment_);
+  platform::fill_default_host_segment(segment_);
+  std::memcpy(segment_ + platform::kHostHeaderSize + platform::hb::kColourTable, kTestColours, 16);
+  platform::host().attach(segment_);
   platform::screen_memory().reset();
   console::reset_screen_state();
   console::reset_keyboard_state();
@@ -30,11 +30,11 @@ void ConsoleFixture::TearDown() {
   platform::set_keyboard(nullptr);
   console::reset_keyboard_state();
   console::reset_screen_state();
-  app::host().detach();
+  platform::host().detach();
 }
 
 void ConsoleFixture::set_colour(int colour, std::uint8_t attribute) {
-  segment_[app::kHostHeaderSize + app::hb::kColourTable + (colour & 15)] = attribute;
+  segment_[platform::kHostHeaderSize + platform::hb::kColourTable + (colour & 15)] = attribute;
 }
 
 app::ProgramExit ConsoleFixture::expect_exit(const std::function<void()>& code) {
@@ -53,7 +53,7 @@ app::ProgramExit ConsoleFixture::exit_of(const std::function<void()>& code) {
 }
 
 void ConsoleFixture::set_host_text(std::size_t offset, const char* text) {
-  std::strcpy(app::host().text(offset), text);
+  std::strcpy(platform::host().text(offset), text);
 }
 
 std::string screen_text(int row, int col, int n) {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "app/host_block.h"
 #include "app/program_exit.h"
+#include "platform/host_block.h"
 #include "platform/keyboard_device.h"
 
 namespace console_test {
@@ -70,7 +70,7 @@ class ConsoleFixture : public ::testing::Test {
   // The whole screen, characters and attributes (to check what did not change).
   static std::string screen_bytes();
 
-  std::uint8_t segment_[app::kHostSegmentSize] = {};
+  std::uint8_t segment_[platform::kHostSegmentSize] = {};
   KeyScript keys;
 };
 

@@ -3,8 +3,8 @@
 
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
-#include "app/module_state.h"
 #include "app/report_lock.h"
+#include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
@@ -17,19 +17,17 @@ void start_form_state(FormParts parts) {
   if (pages) addendum::init_line_pool();
   form::report_file_state().reset();
   form::reset_screen_tables();
-  if (pages) {
-    form::reset_page_draw_state();
-    form::alloc_values();
-  }
+  if (pages) form::reset_page_draw_state();
+  form::alloc_values();
   form::clear_all_values();
   form::reset_buf();
-  app::state().reset();
+  form::state().reset();
   app::report_locks().reset();
 }
 
 void end_form_state(FormParts parts) {
   const bool pages = parts == FormParts::kWithPages;
-  if (pages) form::free_values();
+  form::free_values();
   form::reset_screen_tables();
   if (pages) {
     form::reset_page_draw_state();
@@ -37,7 +35,7 @@ void end_form_state(FormParts parts) {
   }
   addendum::free_work_buffers();
   form::report_file_state().reset();
-  app::state().reset();
+  form::state().reset();
   app::report_locks().reset();
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/host_block.h"
 #include "form/screen_tables.h"
+#include "platform/host_block.h"
 #include "support/console_fixture.h"
 #include "tables/table_lookup.h"
 
@@ -25,9 +25,10 @@ class ValueStore : public console_test::ConsoleFixture {
     ConsoleFixture::TearDown();
   }
   void set_zero_text(int number_class, const char* text) {
-    std::strcpy(reinterpret_cast<char*>(segment_ + app::kHostHeaderSize + app::hb::kZeroTexts +
-                                        app::hb::kZeroTextSize * number_class),
-                text);
+    std::strcpy(
+        reinterpret_cast<char*>(segment_ + platform::kHostHeaderSize + platform::hb::kZeroTexts +
+                                platform::hb::kZeroTextSize * number_class),
+        text);
   }
   static void fill_every_value() {
     for (const ValueTable& t : value_tables)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 #include "platform/key_table.h"
 
 namespace platform {

@@ -65,7 +65,7 @@ TEST_P(EditSessionTest, LeftScreenMatchesAFreshLayout) {
     platform::screen_memory().reset();
     form::draw_text_blank(g);  // the field's empty look with its "-" and "+" markers
     open(g);
-    app::host().set_byte(app::hb::kInsertMode, 1);
+    platform::host().set_byte(platform::hb::kInsertMode, 1);
     const int count = 100 + static_cast<int>(rng() % 400);
     for (int i = 0; i < count; ++i) {
       const KeyCode k = random_key(rng);

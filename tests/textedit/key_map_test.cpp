@@ -185,7 +185,7 @@ TEST_F(KeyMapTest, ToggleWritesByte1495AndTheNextFieldStartsInThatMode) {
   keys.add({key::kIns, key::kF10});
   addendum::edit_text(0, false);
   console::get_key();
-  EXPECT_EQ(app::host().byte(app::hb::kInsertMode), 0);
+  EXPECT_EQ(platform::host().byte(platform::hb::kInsertMode), 0);
   EXPECT_EQ(text_at(24, 1, 8), "OVERTYPE");
   // A new field: overtype still, and the entry display says so.
   open(one_line(20, 6, 10), "abc");
@@ -193,7 +193,7 @@ TEST_F(KeyMapTest, ToggleWritesByte1495AndTheNextFieldStartsInThatMode) {
   addendum::edit_text(0, false);
   console::get_key();
   EXPECT_EQ(text(), "XYbc");
-  EXPECT_EQ(app::host().byte(app::hb::kInsertMode), 1);
+  EXPECT_EQ(platform::host().byte(platform::hb::kInsertMode), 1);
   EXPECT_EQ(text_at(24, 1, 8), " INSERT ");
 }
 
@@ -333,7 +333,7 @@ TEST_F(KeyMapTest, TypingPastTheFieldGoesIntoAnEmptySection) {
   addendum::set_editor_hooks(hooks);
   addendum::reset_sections();
   std::strcpy(editor_state().field_code, "I-1-2");
-  app::host().set_byte(app::hb::kTypeIntoAddendum, 1);
+  platform::host().set_byte(platform::hb::kTypeIntoAddendum, 1);
   open(one_line(3, 3, 10), "abc");
   keys.add({'d', key::kF10});
   addendum::edit_text(3, false);

@@ -10,10 +10,10 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
-#include "app/module_state.h"
 #include "console/keyboard.h"
+#include "form/module_state.h"
 #include "form/screen_tables.h"
+#include "platform/host_block.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
@@ -44,13 +44,13 @@ class TextEditTest : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    app::state().reset();
+    form::state().reset();
     addendum::alloc_work_buffers();
     addendum::reset_text_buffer();
     addendum::reset_editor_state();
     addendum::reset_editor_hooks();
     platform::reset_bell_state();
-    app::host().set_byte(app::hb::kInsertMode, 1);
+    platform::host().set_byte(platform::hb::kInsertMode, 1);
   }
   void TearDown() override {
     addendum::set_date_source(nullptr);

@@ -1,4 +1,5 @@
-// The only ways the module ends, and memory that ends it when it runs out.
+// The only ways the module ends, and the memory that ends it when it runs out: declared here
+// for every layer of the module, defined once by start-up (app/exit.cpp).
 #pragma once
 #include <cstddef>
 
@@ -10,7 +11,16 @@ constexpr int kExitHostOrOldReport = 1;
 constexpr int kExitTextLayout = 2;
 constexpr int kExitNoMemory = 8;
 
+// Shows the text at row 23 (a non-zero code also waits at "Hit RETURN when
+// ready"), releases the module's memory, restores the terminal and ends the
+// process with the code.
 [[noreturn]] void exit_with_message(int code, const char* text);
+
+// The same after saving the open report and its addendum, when a report is
+// open: the way out of running out of memory or scratch space.  A save that
+// runs short again on the way ends the program without saving a second time.
+[[noreturn]] void exit_saving_report(int code, const char* text);
+
 void* alloc_mem(std::size_t size);  // never null: ends the program instead
 void free_mem(void** block);
 // Where alloc_mem takes its memory (malloc unless replaced; tests replace it

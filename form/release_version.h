@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-namespace app {
+namespace form {
 
 constexpr std::size_t kReleaseVersionSize = 16;
 constexpr const char kDefaultReleaseVersion[] = "1.63.??";
@@ -26,4 +26,4 @@ void read_release_version();
 const char* release_version();
 void reset_release_version();  // back to the default
 
-}  // namespace app
+}  // namespace form

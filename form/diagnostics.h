@@ -1,5 +1,5 @@
-// The diagnostic screen: form title, versions and this process's memory
-// figures, written through standard output.
+// The diagnostic screen that the menu page opens with Alt-T: form title, versions and this
+// process's memory figures, written through standard output; start-up (app/) defines it.
 #pragma once
 
 namespace app {

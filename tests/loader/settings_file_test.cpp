@@ -1,7 +1,6 @@
 // The loader's settings file on disk: written from the defaults on first use,
 // its problems gathered to be shown, and the insert mode kept in it through a
-// temporary file, so that no kill leaves half a file.  The loader's sources are
-// built into menuhost alone, so this test compiles the workspace code in.
+// temporary file, so that no kill leaves half a file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/host_block.h"
-#include "loader/workspace.cpp"
+#include "loader/workspace.h"
+#include "platform/host_block.h"
 #include "support/scratch_drive.h"
 
 namespace {
@@ -49,7 +48,7 @@ TEST_F(LoaderSettingsFileTest, FirstUseWritesTheDefaultsAndBadLinesAreGathered) 
   ASSERT_TRUE(loader::load_workspace_settings(ws_, s, problems));
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].rfind(ini() + ": line 2: ", 0), 0u) << problems[0];
-  EXPECT_EQ(s.segment[app::kHostHeaderSize + app::hb::kGrossGuideline], 25);
+  EXPECT_EQ(s.segment[platform::kHostHeaderSize + platform::hb::kGrossGuideline], 25);
 }
 
 TEST_F(LoaderSettingsFileTest, InsertModeIsKeptThroughAReplacedFile) {
@@ -61,7 +60,7 @@ TEST_F(LoaderSettingsFileTest, InsertModeIsKeptThroughAReplacedFile) {
   std::vector<std::string> problems;
   ASSERT_TRUE(loader::load_workspace_settings(ws_, s, problems));
   std::vector<std::uint8_t> segment = s.segment;
-  segment[app::kHostHeaderSize + app::hb::kInsertMode] = 0;
+  segment[platform::kHostHeaderSize + platform::hb::kInsertMode] = 0;
   loader::keep_insert_mode(ws_, s, segment);
 
   EXPECT_EQ(read_host_file(target), "carry_mode = 2\ninsert_mode = 0\n");

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace app {
+namespace platform {
 
 constexpr std::size_t kHostHeaderSize = 254;
 constexpr std::size_t kHostBlockSize = 1794;  // room past the last field used (1511)
@@ -95,4 +95,4 @@ void fill_default_host_segment(std::uint8_t* segment);
 // The colour table of a new workspace, by colour index.
 extern const std::uint8_t kDefaultColourTable[16];
 
-}  // namespace app
+}  // namespace platform

@@ -1,15 +1,15 @@
 // build_path: drive, directory and file name into the path buffer.
-#include "app/build_path.h"
+#include "addendum/build_path.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
 #include "addendum/work_buffers.h"
-#include "app/host_block.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
-namespace app {
+namespace addendum {
 namespace {
 
 std::string field(const char* text, std::size_t size) {
@@ -21,7 +21,7 @@ bool is_default_marker(const std::string& text) { return text == "0:"; }
 
 // A field of the default pair; empty while no host segment is attached.
 std::string default_field(std::size_t offset, std::size_t size) {
-  return host().attached() ? field(host().text(offset), size) : std::string();
+  return platform::host().attached() ? field(platform::host().text(offset), size) : std::string();
 }
 
 }  // namespace
@@ -29,11 +29,12 @@ std::string default_field(std::size_t offset, std::size_t size) {
 bool build_path(const char* drive_field, const char* dir_field, const char* file_name) {
   // The name is copied first: a caller may pass text that lies in the path buffer.
   std::string name = file_name == nullptr ? std::string() : std::string(file_name);
-  char* out = addendum::path_buffer();
+  char* out = path_buffer();
   out[0] = '\0';
 
-  std::string drive = field(drive_field, hb::kDriveSize);
-  if (is_default_marker(drive)) drive = default_field(hb::kDefaultDrive, hb::kDriveSize);
+  std::string drive = field(drive_field, platform::hb::kDriveSize);
+  if (is_default_marker(drive))
+    drive = default_field(platform::hb::kDefaultDrive, platform::hb::kDriveSize);
   char letter;
   if (drive.empty()) {
     letter = platform::dos_current_drive();
@@ -42,8 +43,9 @@ bool build_path(const char* drive_field, const char* dir_field, const char* file
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
   }
 
-  std::string dir = field(dir_field, hb::kDirSize);
-  if (is_default_marker(dir)) dir = default_field(hb::kDefaultDir, hb::kDirSize);
+  std::string dir = field(dir_field, platform::hb::kDirSize);
+  if (is_default_marker(dir))
+    dir = default_field(platform::hb::kDefaultDir, platform::hb::kDirSize);
   if (dir.empty()) {
     // dos_current_dir gives the directory without its drive ("\", "\WORK").
     dir = platform::dos_current_dir(letter);
@@ -52,7 +54,7 @@ bool build_path(const char* drive_field, const char* dir_field, const char* file
   }
 
   std::size_t total = drive.size() + dir.size() + name.size();
-  if (total >= addendum::kPathBufferSize) return false;
+  if (total >= kPathBufferSize) return false;
   std::memcpy(out, drive.data(), drive.size());
   std::memcpy(out + drive.size(), dir.data(), dir.size());
   std::memcpy(out + drive.size() + dir.size(), name.data(), name.size());
@@ -61,7 +63,8 @@ bool build_path(const char* drive_field, const char* dir_field, const char* file
 }
 
 bool build_host_path(std::size_t drive_offset, std::size_t dir_offset, const char* file_name) {
-  return build_path(host().text(drive_offset), host().text(dir_offset), file_name);
+  return build_path(platform::host().text(drive_offset), platform::host().text(dir_offset),
+                    file_name);
 }
 
-}  // namespace app
+}  // namespace addendum

@@ -4,7 +4,7 @@
 // layout, so a reader can leave those positions empty.
 #pragma once
 
-namespace form {
+namespace addendum {
 
 // One change between versions: a file of `version` lacks `count` entries at
 // `position` (counted among the entries of that version's layout).  A table
@@ -36,4 +36,4 @@ void free_skip_list(SkipPair** list);
 // and the pair is dropped when it reaches 0), false when it must be read.
 bool skip_list_take(SkipPair** list, int position);
 
-}  // namespace form
+}  // namespace addendum

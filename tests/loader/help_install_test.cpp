@@ -1,6 +1,5 @@
 // The loader puts the help file built with the programs into the module's
-// current directory.  (loader_settings_file_test.cpp compiles the workspace
-// code in.)
+// current directory.
 #include <gtest/gtest.h>
 
 #include <chrono>

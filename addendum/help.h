@@ -1,5 +1,7 @@
-// The help viewer: pages of ready-made screen images read from the help file, shown over the
-// whole screen with their colours taken from the user's colour table.
+// The help viewer that Alt-H opens in the text editor, the field editor, the menu page and the
+// end-of-page prompt: pages of ready-made screen images read from the help file, shown over the
+// whole screen with their colours taken from the user's colour table.  The form defines it
+// (form/help_viewer.cpp).
 #pragma once
 #include <cstddef>
 

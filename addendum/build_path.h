@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-namespace app {
+namespace addendum {
 
 // Builds drive + directory + file name into addendum::path_buffer().
 //  - a drive field "0:" stands for default_drive; an empty one for the
@@ -17,7 +17,7 @@ namespace app {
 // buffer is refused: the buffer is left empty and false is returned.
 bool build_path(const char* drive_field, const char* dir_field, const char* file_name);
 
-// The same for a pair given by its HostBlock offsets (hb::kDataDrive, ...).
+// The same for a pair given by its HostBlock offsets (platform::hb::kDataDrive, ...).
 bool build_host_path(std::size_t drive_offset, std::size_t dir_offset, const char* file_name);
 
-}  // namespace app
+}  // namespace addendum

@@ -1,7 +1,7 @@
 // The calculator pop-up: its box and help lines, the total after every
 // expression edit, F3 putting the total into the field's text and Esc leaving
 // the field and the screen as they were.
-#include "console/calculator_popup.h"
+#include "addendum/calculator_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    set_host_text(app::hb::kZeroTexts, "0");
+    set_host_text(platform::hb::kZeroTexts, "0");
     addendum::alloc_work_buffers();
     addendum::reset_text_buffer();
     addendum::reset_editor_state();
@@ -53,7 +53,7 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
     std::strcpy(addendum::work_buffer(), field_text);
     watched.add_text(typed);
     watched.add(then);
-    return console::calculator_popup(pos);
+    return addendum::calculator_popup(pos);
   }
 
   // The total line as it stood when the n-th key was read.
@@ -101,7 +101,7 @@ TEST_F(CalculatorPopupTest, ReturnShowsTheTotalWithTheExpressionsDecimals) {
 }
 
 TEST_F(CalculatorPopupTest, AnEmptyTotalShowsTheUnderscoresAgainNotTheTotalBefore) {
-  set_host_text(app::hb::kZeroTexts, "");  // the value 0 shows as the empty text
+  set_host_text(platform::hb::kZeroTexts, "");  // the value 0 shows as the empty text
   int pos = 0;
   watched.add_text("1.25+2.5\r");
   watched.add(key::ctrl('y'));

@@ -2,7 +2,7 @@
 // out as the appraiser goes, and F3 to put the total into the field's text.
 #pragma once
 
-namespace console {
+namespace addendum {
 
 // Opens the calculator over the field whose text is in the work buffer, with
 // the field's text position text_pos.  After F3 the total, without its
@@ -13,4 +13,4 @@ namespace console {
 // the field's text layout are given back.
 bool calculator_popup(int& text_pos);
 
-}  // namespace console
+}  // namespace addendum

@@ -1,7 +1,7 @@
 // The calculator pop-up: the box with its help lines, the expression line
 // edited by the text editor, the total shown after every edit, and the total
 // put into the field's text on F3.
-#include "console/calculator_popup.h"
+#include "addendum/calculator_popup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "console/number_text.h"
 #include "console/screen.h"
 
-namespace console {
+namespace addendum {
 
 namespace {
 
@@ -43,22 +43,22 @@ constexpr HelpLine kHelp[] = {
 };
 
 void draw_calculator() {
-  draw_box(kLeft, kTop, kRight - 1, kBottom - 1, "TARN CALCULATOR", kBoxColour);
-  set_position(kLineRow, kLineCol);
-  put_underline(kLineWidth);
-  put_text(kTotalRow, kLineCol, "TOTAL =", kHelpColour);
-  put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
-  for (const HelpLine& h : kHelp) put_text(h.row, h.col, h.text, kHelpColour);
+  console::draw_box(kLeft, kTop, kRight - 1, kBottom - 1, "TARN CALCULATOR", kBoxColour);
+  console::set_position(kLineRow, kLineCol);
+  console::put_underline(kLineWidth);
+  console::put_text(kTotalRow, kLineCol, "TOTAL =", kHelpColour);
+  console::put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
+  for (const HelpLine& h : kHelp) console::put_text(h.row, h.col, h.text, kHelpColour);
 }
 
 // The total of the expression, with as many decimals as its most precise
 // number, in a field of kTotalWidth and number-format class 0.
 std::string total_of(const char* expression) {
-  const int decimals = expression_decimals(expression);
-  const double value = evaluate(expression);
-  clear_number_style();
+  const int decimals = console::expression_decimals(expression);
+  const double value = console::evaluate(expression);
+  console::clear_number_style();
   char shown[kTotalWidth + 1];
-  number_to_text(value, shown, kTotalWidth, static_cast<std::uint8_t>(decimals << 4), 0);
+  console::number_to_text(value, shown, kTotalWidth, static_cast<std::uint8_t>(decimals << 4), 0);
   return shown;
 }
 
@@ -74,7 +74,7 @@ std::string with_total(const std::string& text, int pos, const std::string& tota
     at = std::min(static_cast<std::size_t>(pos), text.size());
     result = text.substr(0, at) + total + text.substr(at);
   }
-  if (result.size() > addendum::kWorkBufferSize - 1) result.resize(addendum::kWorkBufferSize - 1);
+  if (result.size() > kWorkBufferSize - 1) result.resize(kWorkBufferSize - 1);
   *after = static_cast<int>(std::min(at + total.size(), result.size()));
   return result;
 }
@@ -82,36 +82,36 @@ std::string with_total(const std::string& text, int pos, const std::string& tota
 }  // namespace
 
 bool calculator_popup(int& text_pos) {
-  char* work = addendum::work_buffer();
+  char* work = work_buffer();
   if (work == nullptr) return false;
-  const std::string field_text(work, strnlen(work, addendum::kWorkBufferSize - 1));
-  const addendum::TextBufferState field_layout = addendum::text_state();
-  const addendum::EditorState field_editor = addendum::editor_state();
+  const std::string field_text(work, strnlen(work, kWorkBufferSize - 1));
+  const TextBufferState field_layout = text_state();
+  const EditorState field_editor = editor_state();
 
   std::string total;
   KeyCode last = key::kNone;
   {
-    SavedWindow window(kTop, kLeft, kBottom, kRight);
+    console::SavedWindow window(kTop, kLeft, kBottom, kRight);
     draw_calculator();
-    addendum::editor_state().field_code[0] = '\0';
-    const form::TextGeometry line{kLineWidth, kLineRow, kLineCol, kLineWidth, kLineWidth,
-                                  0,          0,        0,        0};
-    addendum::SCREEN_CONVERT(line);
-    addendum::INIT_TEXT("");
+    editor_state().field_code[0] = '\0';
+    const console::TextGeometry line{kLineWidth, kLineRow, kLineCol, kLineWidth, kLineWidth,
+                                     0,          0,        0,        0};
+    SCREEN_CONVERT(line);
+    INIT_TEXT("");
     for (;;) {
       total = total_of(work);
       // Over fresh underscores: an empty total (a zero text that is empty)
       // must not leave the previous total standing.
-      put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
-      put_text(kTotalRow, kTotalCol, total.c_str(), kTotalColour);
+      console::put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
+      console::put_text(kTotalRow, kTotalCol, total.c_str(), kTotalColour);
       if (last == key::kEsc || last == key::kF3) break;
-      addendum::edit_text(addendum::text_state().cur.pos, true);
-      last = get_key();
+      edit_text(text_state().cur.pos, true);
+      last = console::get_key();
     }
   }
 
-  addendum::text_state() = field_layout;
-  addendum::editor_state() = field_editor;
+  text_state() = field_layout;
+  editor_state() = field_editor;
   std::memcpy(work, field_text.c_str(), field_text.size() + 1);
   if (last != key::kF3) return false;
 
@@ -124,4 +124,4 @@ bool calculator_popup(int& text_pos) {
   return true;
 }
 
-}  // namespace console
+}  // namespace addendum

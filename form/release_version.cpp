@@ -1,14 +1,14 @@
 // Reading the release version file.
-#include "app/release_version.h"
+#include "form/release_version.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "app/host_block.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
-namespace app {
+namespace form {
 namespace {
 
 char current_version[kReleaseVersionSize] = "1.63.??";
@@ -59,7 +59,8 @@ bool parse_release_version(const unsigned char* data, std::size_t size,
 
 void read_release_version() {
   char name[16];
-  std::snprintf(name, sizeof name, "%.4s_MAP.FMI", host().attached() ? host().form_ext() : "");
+  std::snprintf(name, sizeof name, "%.4s_MAP.FMI",
+                platform::host().attached() ? platform::host().form_ext() : "");
   int handle = platform::dos_open(name, platform::kOpenRead | platform::kShareDenyNone);
   if (handle < 0) return;
   std::vector<unsigned char> data;
@@ -77,4 +78,4 @@ void read_release_version() {
 const char* release_version() { return current_version; }
 void reset_release_version() { std::strcpy(current_version, kDefaultReleaseVersion); }
 
-}  // namespace app
+}  // namespace form

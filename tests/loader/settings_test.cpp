@@ -1,19 +1,19 @@
-// The loader's settings file and command lines.  The loader's sources are
-// built into menuhost alone, so this test compiles them in.
+// The loader's settings file and command lines.
+#include "loader/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/host_block.h"
-#include "loader/commands.cpp"
-#include "loader/settings.cpp"
+#include "loader/commands.h"
+#include "platform/host_block.h"
 
 namespace {
 
 using loader::Program;
 
 const std::uint8_t* block(const loader::Settings& s) {
-  return s.segment.data() + app::kHostHeaderSize;
+  return s.segment.data() + platform::kHostHeaderSize;
 }
 std::string text(const loader::Settings& s, std::size_t offset) {
   return reinterpret_cast<const char*>(block(s) + offset);
@@ -21,28 +21,28 @@ std::string text(const loader::Settings& s, std::size_t offset) {
 
 TEST(LoaderSettingsTest, DefaultsNameEveryDirectoryOfTheSuite) {
   loader::Settings s = loader::default_settings();
-  EXPECT_EQ(text(s, app::hb::kDataDrive), "C:");
-  EXPECT_EQ(text(s, app::hb::kDataDir), "\\DATA\\");
-  EXPECT_EQ(text(s, app::hb::kDefaultsDir), "\\DEFAULTS\\");
-  EXPECT_EQ(text(s, app::hb::kLibraryDir), "\\LIBRARY\\");
-  EXPECT_EQ(text(s, app::hb::kDrawingDir), "\\DRAWING\\");
-  EXPECT_EQ(text(s, app::hb::kAddendumDir), "\\ADDENDUM\\");
-  EXPECT_EQ(text(s, app::hb::kModuleDir), "\\PROGRAM\\");
-  EXPECT_EQ(text(s, app::hb::kModuleName), "LANDFORM.EXE");
-  EXPECT_EQ(text(s, app::hb::kPrintName), "PRINTRPT.EXE");
-  EXPECT_EQ(text(s, app::hb::kFormExt), "LND");
-  EXPECT_EQ(block(s)[app::hb::kGrossGuideline], 25);
-  EXPECT_EQ(block(s)[app::hb::kNetGuideline], 15);
-  EXPECT_EQ(block(s)[app::hb::kLineGuideline], 10);
+  EXPECT_EQ(text(s, platform::hb::kDataDrive), "C:");
+  EXPECT_EQ(text(s, platform::hb::kDataDir), "\\DATA\\");
+  EXPECT_EQ(text(s, platform::hb::kDefaultsDir), "\\DEFAULTS\\");
+  EXPECT_EQ(text(s, platform::hb::kLibraryDir), "\\LIBRARY\\");
+  EXPECT_EQ(text(s, platform::hb::kDrawingDir), "\\DRAWING\\");
+  EXPECT_EQ(text(s, platform::hb::kAddendumDir), "\\ADDENDUM\\");
+  EXPECT_EQ(text(s, platform::hb::kModuleDir), "\\PROGRAM\\");
+  EXPECT_EQ(text(s, platform::hb::kModuleName), "LANDFORM.EXE");
+  EXPECT_EQ(text(s, platform::hb::kPrintName), "PRINTRPT.EXE");
+  EXPECT_EQ(text(s, platform::hb::kFormExt), "LND");
+  EXPECT_EQ(block(s)[platform::hb::kGrossGuideline], 25);
+  EXPECT_EQ(block(s)[platform::hb::kNetGuideline], 15);
+  EXPECT_EQ(block(s)[platform::hb::kLineGuideline], 10);
   EXPECT_EQ(s.drives.at('C'), ".");
 }
 
 TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
   loader::Settings s = loader::default_settings();
-  std::uint8_t* b = s.segment.data() + app::kHostHeaderSize;
-  b[app::hb::kNetGuideline] = static_cast<std::uint8_t>(-12);
-  b[app::hb::kColourTable + 9] = 0xCF;
-  std::strcpy(reinterpret_cast<char*>(b + app::hb::kZeroTexts + 16), "-0-");
+  std::uint8_t* b = s.segment.data() + platform::kHostHeaderSize;
+  b[platform::hb::kNetGuideline] = static_cast<std::uint8_t>(-12);
+  b[platform::hb::kColourTable + 9] = 0xCF;
+  std::strcpy(reinterpret_cast<char*>(b + platform::hb::kZeroTexts + 16), "-0-");
   s.drives['D'] = "/srv/shared";
   const std::string written = loader::format_settings(s);
   loader::Settings back = loader::default_settings();
@@ -53,11 +53,16 @@ TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
   EXPECT_TRUE(problems.empty()) << problems.front();
   // Bytes of the block that the settings do not name stay zero on both sides
   // only where the defaults left them zero; compare the named fields.
-  EXPECT_EQ(std::memcmp(block(back) + app::hb::kColourTable, b + app::hb::kColourTable, 16), 0);
-  EXPECT_EQ(std::memcmp(block(back) + app::hb::kQuickEntries, b + app::hb::kQuickEntries, 180), 0);
-  EXPECT_EQ(std::memcmp(block(back) + app::hb::kZeroTexts, b + app::hb::kZeroTexts, 64), 0);
-  EXPECT_EQ(std::memcmp(block(back), b, app::hb::kAddendumDir + app::hb::kDirSize), 0);
-  EXPECT_EQ(std::memcmp(block(back) + app::hb::kModuleDrive, b + app::hb::kModuleDrive, 1511 - 924),
+  EXPECT_EQ(
+      std::memcmp(block(back) + platform::hb::kColourTable, b + platform::hb::kColourTable, 16), 0);
+  EXPECT_EQ(
+      std::memcmp(block(back) + platform::hb::kQuickEntries, b + platform::hb::kQuickEntries, 180),
+      0);
+  EXPECT_EQ(std::memcmp(block(back) + platform::hb::kZeroTexts, b + platform::hb::kZeroTexts, 64),
+            0);
+  EXPECT_EQ(std::memcmp(block(back), b, platform::hb::kAddendumDir + platform::hb::kDirSize), 0);
+  EXPECT_EQ(std::memcmp(block(back) + platform::hb::kModuleDrive, b + platform::hb::kModuleDrive,
+                        1511 - 924),
             0);
   EXPECT_EQ(back.drives, s.drives);
   EXPECT_EQ(back.current, s.current);
@@ -81,11 +86,11 @@ TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
       s, problems);
   ASSERT_EQ(problems.size(), 6u);
   EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u);
-  EXPECT_EQ(block(s)[app::hb::kGrossGuideline], 25);
-  EXPECT_EQ(block(s)[app::hb::kCarryMode], 1);
-  EXPECT_EQ(text(s, app::hb::kFormExt), "LND");
-  EXPECT_EQ(text(s, app::hb::kDataDir), "\\REPORTS\\");  // the trailing backslash is added
-  EXPECT_EQ(static_cast<std::int8_t>(block(s)[app::hb::kNetGuideline]), -20);
+  EXPECT_EQ(block(s)[platform::hb::kGrossGuideline], 25);
+  EXPECT_EQ(block(s)[platform::hb::kCarryMode], 1);
+  EXPECT_EQ(text(s, platform::hb::kFormExt), "LND");
+  EXPECT_EQ(text(s, platform::hb::kDataDir), "\\REPORTS\\");  // the trailing backslash is added
+  EXPECT_EQ(static_cast<std::int8_t>(block(s)[platform::hb::kNetGuideline]), -20);
   EXPECT_EQ(s.drives.at('Q'), "shared");
   EXPECT_EQ(loader::drive_host_dir("/ws", "shared"), "/ws/shared");
   EXPECT_EQ(loader::drive_host_dir("/ws", "."), "/ws");

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace app {
+namespace form {
 
 struct ModuleState {
   // Main loop.
@@ -35,4 +35,4 @@ struct ModuleState {
 
 ModuleState& state();
 
-}  // namespace app
+}  // namespace form

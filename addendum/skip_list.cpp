@@ -1,10 +1,10 @@
 // Building, consuming and freeing the skip lists that let readers load files
 // written by older versions of a format.
-#include "form/skip_list.h"
+#include "addendum/skip_list.h"
 
 #include <new>
 
-namespace form {
+namespace addendum {
 
 SkipPair* build_skip_list(int file_version, int current_version, const UpgradeRow* table) {
   int g = 0;
@@ -60,4 +60,4 @@ bool skip_list_take(SkipPair** list, int position) {
   return true;
 }
 
-}  // namespace form
+}  // namespace addendum

@@ -1,9 +1,9 @@
-#include "app/host_block.h"
+#include "platform/host_block.h"
 
 #include <cstdio>
 #include <initializer_list>
 
-namespace app {
+namespace platform {
 
 HostSegment& host() {
   static HostSegment segment;
@@ -49,4 +49,4 @@ void fill_default_host_segment(std::uint8_t* segment) {
   b[hb::kAutosaveInterval] = 0;
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,6 +1,5 @@
 // The loader's own host segment file per run, the clearing of ended runs'
-// files, and the signals that end a run.  The loader's sources are built into
-// menuhost alone, so this test compiles them in.
+// files, and the signals that end a run.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/host_block.h"
 #include "app/logon.h"
-#include "loader/run_cleanup.cpp"
-#include "loader/run_segment.cpp"
+#include "loader/run_cleanup.h"
+#include "loader/run_segment.h"
+#include "platform/host_block.h"
 #include "support/scratch_drive.h"
 
 namespace {
@@ -50,8 +49,8 @@ class LoaderRunTest : public ::testing::Test {
 };
 
 TEST_F(LoaderRunTest, EachRunHasItsOwnFileUntilItEnds) {
-  std::vector<std::uint8_t> contents(app::kHostSegmentSize, 0);
-  contents[app::hdr::kSignature] = app::kHostSignature;
+  std::vector<std::uint8_t> contents(platform::kHostSegmentSize, 0);
+  contents[platform::hdr::kSignature] = app::kHostSignature;
   const std::string mine = at(loader::segment_file_name(getpid()));
   {
     loader::RunSegment run;
@@ -95,7 +94,7 @@ TEST_F(LoaderRunTest, FilesOfEndedRunsGoOthersStay) {
   for (const std::string& name :
        {ended, locked, alive, own, std::string("menuhost.seg"), std::string("menuhost.12a.seg"),
         std::string("menuhost.0123.seg"), std::string("menuhost..seg")})
-    write_host_file(at(name), std::string(app::kHostSegmentSize, 0));
+    write_host_file(at(name), std::string(platform::kHostSegmentSize, 0));
   ASSERT_EQ(symlink(at("TARGET").c_str(), at(link).c_str()), 0);
   ASSERT_EQ(mkfifo(at(pipe).c_str(), 0600), 0);
   // A run on another machine sharing the workspace: its process is not ours to
@@ -122,7 +121,7 @@ TEST_F(LoaderRunTest, FilesOfEndedRunsGoOthersStay) {
 TEST_F(LoaderRunTest, AnythingPlantedAtTheRunsNameIsRefused) {
   write_host_file(at("TARGET"), "keep me");
   const std::string mine = at(loader::segment_file_name(getpid()));
-  std::vector<std::uint8_t> contents(app::kHostSegmentSize, 0);
+  std::vector<std::uint8_t> contents(platform::kHostSegmentSize, 0);
   for (bool fifo : {false, true}) {
     SCOPED_TRACE(fifo ? "FIFO" : "link");
     fs::remove(mine);
@@ -149,7 +148,8 @@ TEST_F(LoaderRunTest, TerminatedRunRemovesItsFileAndEndsItsChild) {
     loader::install_cleanup_handlers();
     loader::RunSegment segment;
     std::string error;
-    if (!segment.create(ws_, std::vector<std::uint8_t>(app::kHostSegmentSize, 0), &error)) _exit(3);
+    if (!segment.create(ws_, std::vector<std::uint8_t>(platform::kHostSegmentSize, 0), &error))
+      _exit(3);
     const pid_t module = loader::fork_child();
     if (module == 0) {
       pause();  // a default SIGTERM ends it
