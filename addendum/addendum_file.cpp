@@ -1,5 +1,5 @@
-// Names of the addendum file and of the file a save writes first, the
-// upgrade table of old file versions, and the save fault switches.
+// Names of the addendum file and of the file a save writes first, and the
+// upgrade table of old file versions.
 #include "addendum/addendum_file.h"
 
 #include <cstdio>
@@ -15,11 +15,6 @@ const addendum::UpgradeRow addendum_upgrade_table[] = {
     {1, 6, 2},
     {0, 0, 0},
 };
-
-AddendumFileState& addendum_file_state() {
-  static AddendumFileState s;
-  return s;
-}
 
 namespace {
 

@@ -52,19 +52,4 @@ int save_addendum(const char* report_name);
 // `from_path` tells a named file of mode kLoadSection from the defaults.
 bool read_addendum(ByteSource& file, int mode, int section, bool from_path);
 
-// Ways to make a save fail, so that tests can check that a failed save keeps
-// the old addendum.
-struct AddendumSaveFaults {
-  long fail_write_at = -1;  // a write reaching this file offset comes up short
-  bool fail_create = false;
-  bool fail_commit = false;
-  bool fail_rename = false;
-};
-
-struct AddendumFileState {
-  AddendumSaveFaults faults;
-  void reset() { *this = AddendumFileState{}; }
-};
-AddendumFileState& addendum_file_state();
-
 }  // namespace addendum

@@ -37,7 +37,6 @@ bool write_sections(platform::ByteWriter& out) {
 // Puts the finished temporary file in the addendum file's place in one
 // step, so the addendum is never missing.
 bool replace_file(const char* temp, const char* path) {
-  if (addendum_file_state().faults.fail_rename) return false;
   return platform::dos_replace(temp, path) == 0;
 }
 
@@ -61,16 +60,15 @@ int save_addendum(const char* report) {
   char path[kPathBufferSize], temp[kPathBufferSize];
   if (!addendum_save_paths(report, path, temp)) return 1;
 
-  const AddendumSaveFaults& faults = addendum_file_state().faults;
-  int handle = faults.fail_create ? -1 : platform::dos_create(temp);
+  int handle = platform::dos_create(temp);
   if (handle < 0) return 1;
   // The scratch buffer is the stream buffer; a small one stands in without it.
   char own[256];
   char* buffer = scratch_buffer() != nullptr ? scratch_buffer() : own;
   std::size_t size = scratch_buffer() != nullptr ? kScratchBufferSize : sizeof own;
-  platform::ByteWriter out(handle, buffer, size, faults.fail_write_at);
+  platform::ByteWriter out(handle, buffer, size);
   bool any_text = write_sections(out);
-  bool ok = out.flush() && !faults.fail_commit && platform::dos_commit(handle) == 0;
+  bool ok = out.flush() && platform::dos_commit(handle) == 0;
   if (platform::dos_close(handle) != 0) ok = false;
 
   if (!any_text) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "addendum/editor_hooks.h"
+#include "addendum/documents.h"
 #include "addendum/text_buffer_lines.h"
 #include "addendum/work_buffers.h"
 #include "console/exit.h"
@@ -211,7 +211,7 @@ void INIT_TEXT(const char* text) {
     app::exit_with_message(app::kExitTextLayout, "INIT_TEXT: String too long");
   }
   if (text != buf) std::memmove(buf, text == nullptr ? "" : text, length + 1);
-  const int keep = document_continuing() ? s.cur.pos : 0;
+  const int keep = library::doc_command_continuing() ? s.cur.pos : 0;
   s.saved_depth = 0;
   cursor_to_field_start();
   far_to_field_start(s);

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "addendum/editor_hooks.h"
+#include "addendum/addendum_writer.h"
+#include "addendum/documents.h"
 #include "addendum/line_pool.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
@@ -132,7 +133,7 @@ void browse_for_field(bool scrap, bool* chosen) {
   if (value != nullptr) std::snprintf(value, ed.field_width + 1, "%s", work_buffer());
   {
     console::SavedWindow area(0, 0, 24, 79);
-    *chosen = browse_documents(scrap);
+    *chosen = library::browse_field_documents(scrap);
   }
   if (value != nullptr) {
     INIT_TEXT(value);
@@ -147,14 +148,14 @@ bool document_step(KeyCode* key, bool* leave) {
   // A new command is for scraps when Shift-F6 or Alt-F6 starts it; the keys
   // that follow belong to the same command.
   bool& scrap = editor_state().doc_scrap;
-  if (!document_command_active()) scrap = *key == key::shift_fn(6) || *key == key::alt_fn(6);
-  switch (document_command(key, scrap)) {
-    case kDocConsumed:
+  if (!library::doc_command_active()) scrap = *key == key::shift_fn(6) || *key == key::alt_fn(6);
+  switch (library::doc_command(key, scrap)) {
+    case library::kDocConsumed:
       return true;
-    case kDocChanged:
+    case library::kDocChanged:
       editor::redraw_full();
       return true;
-    case kDocBrowse: {
+    case library::kDocBrowse: {
       bool chosen = false;
       browse_for_field(scrap, &chosen);
       if (chosen) {
@@ -163,7 +164,7 @@ bool document_step(KeyCode* key, bool* leave) {
       }
       return true;
     }
-    case kDocComplete:
+    case library::kDocComplete:
       if (scrap) return true;
       editor::redraw_full();
       console::push_key(key::kF6);
@@ -264,7 +265,7 @@ char* edit_text(int start, bool restricted) {
       if (ed.ruler_line >= 0) refresh_ruler();
     }
     KeyCode key = console::get_key();
-    if (!ed.line_mode && !restricted && (is_document_key(key) || document_command_active())) {
+    if (!ed.line_mode && !restricted && (is_document_key(key) || library::doc_command_active())) {
       bool leave = false;
       if (document_step(&key, &leave)) {
         if (leave) return work_buffer();

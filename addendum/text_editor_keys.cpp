@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "addendum/editor_hooks.h"
+#include "addendum/addendum_writer.h"
 #include "addendum/help.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
@@ -67,10 +67,13 @@ int cursor_pos() { return text_state().cur.pos; }
 
 void open_sections_of_field() {
   const char* code = editor_state().field_code;
-  if (code[0] == '\0') return;
+  if (code[0] == '\0' || !can_open_field_section()) return;
   bool opened = false;
   for (int i = 0; section_table[i].code[0] != '\0'; ++i) {
-    if (std::strcmp(section_table[i].code, code) == 0) opened |= open_field_section(i);
+    if (std::strcmp(section_table[i].code, code) == 0) {
+      open_field_section(i);
+      opened = true;
+    }
   }
   if (opened) redraw_full();
 }

@@ -2,7 +2,6 @@
 // mapping the host segment file they name.
 #include "app/host_words.h"
 
-#include "app/module_services.h"
 #include "platform/host_segment_file.h"
 
 namespace app {
@@ -18,8 +17,6 @@ Mapping& mapping() {
   return m;
 }
 
-SegmentMapper mapper = nullptr;
-
 }  // namespace
 
 HostWords read_host_words() {
@@ -30,8 +27,7 @@ HostWords read_host_words() {
   if (path.empty()) return words;
   Mapping& m = mapping();
   if (m.segment == nullptr || m.path != path) {
-    std::uint8_t* segment =
-        mapper ? mapper(path.c_str()) : services::map_segment_file(path.c_str());
+    std::uint8_t* segment = platform::map_host_segment(path, nullptr);
     if (segment == nullptr) return words;
     m.path = path;
     m.segment = segment;
@@ -40,8 +36,8 @@ HostWords read_host_words() {
   return words;
 }
 
-void set_segment_mapper(SegmentMapper m) {
-  mapper = m;
+void reset_host_words() {
+  platform::unmap_host_segment(mapping().segment);
   mapping() = Mapping{};
 }
 

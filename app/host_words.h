@@ -25,10 +25,7 @@ HostWords read_host_words();
 // The mapped segment when both words are valid, else null.
 std::uint8_t* valid_host_segment();
 
-// How a segment file name becomes a mapped segment (the host segment file
-// service unless replaced; tests hand out blocks of their own).  nullptr
-// puts the service back.  Also forgets the mapping made so far.
-using SegmentMapper = std::uint8_t* (*)(const char* path);
-void set_segment_mapper(SegmentMapper mapper);
+// Forgets the segment mapped so far, and unmaps it.
+void reset_host_words();
 
 }  // namespace app

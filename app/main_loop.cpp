@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/hand_off.h"
-#include "app/module_services.h"
 #include "app/report_saving.h"
 #include "console/exit.h"
 #include "form/module_state.h"
@@ -25,11 +24,11 @@ bool in_set(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set
 bool is_first_set_letter(int k) { return in_set(form::kFirstPageSet, k); }
 bool is_page_letter(int k) { return is_first_set_letter(k) || in_set(form::kSecondPageSet, k); }
 
-KeyCode run_main_loop(LoopState& loop) {
+KeyCode run_main_loop(LoopState& loop, const FormPages& pages) {
   form::ModuleState& st = form::state();
   while (!ends_loop(loop.start) && !ends_loop(loop.last) && loop.start != key::kF3) {
     st.report_open = true;
-    loop.last = loop.to_menu ? key::kShiftF1 : services::navigate(loop.start, false, false);
+    loop.last = loop.to_menu ? key::kShiftF1 : pages.navigate(loop.start, false, false);
     st.resume_subscreen = 0;
     if (loop.last == key::kF1 || loop.last == key::kShiftF1) {
       if (st.current_page > 'J') {
@@ -41,7 +40,7 @@ KeyCode run_main_loop(LoopState& loop) {
         loop.saved_subscreen = st.current_subscreen;
       }
       do {
-        loop.last = services::menu_page();
+        loop.last = pages.menu_page();
         if (loop.to_menu && is_first_set_letter(loop.last)) {
           loop.to_menu = false;
           loop.start = loop.last;
@@ -53,7 +52,7 @@ KeyCode run_main_loop(LoopState& loop) {
           st.return_field = 0;
           st.resume_subscreen = 0;
           bool whole_form = loop.from_shift_f1 || !is_first_set_letter(loop.last);
-          loop.last = services::navigate(loop.last, whole_form, true);
+          loop.last = pages.navigate(loop.last, whole_form, true);
         }
       } while (!ends_menu(loop.last));
       st.resume_field = -1;

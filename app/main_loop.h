@@ -1,6 +1,8 @@
 // The main loop between page navigation and the menu page, and the way out
 // after it: saving, the hand-off and the final message.
 #pragma once
+#include "form/menu_page.h"
+#include "form/navigation.h"
 #include "platform/key_codes.h"
 
 namespace app {
@@ -18,8 +20,16 @@ struct LoopState {
 bool is_first_set_letter(int k);
 bool is_page_letter(int k);  // a letter of either page set
 
+// What the loop runs between its keys: page navigation and the menu page (tests give scripted
+// ones).
+struct FormPages {
+  KeyCode (*navigate)(int start, bool whole_form, bool menu_flag);
+  KeyCode (*menu_page)();
+};
+inline constexpr FormPages kFormPages{&form::navigate, &form::menu_page};
+
 // Runs until F3, Esc, Alt-P or Alt-M; returns the key that ended it.
-KeyCode run_main_loop(LoopState& loop);
+KeyCode run_main_loop(LoopState& loop, const FormPages& pages = kFormPages);
 
 // Saves (when save_on_exit is set), writes the hand-off command lines,
 // deletes the review file and ends with the status message.

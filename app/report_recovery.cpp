@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/module_services.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "form/report_file.h"
@@ -81,15 +80,15 @@ int take_unfinished_save(const char* path, OnDisk disk, const std::string& temp,
     in_place = platform::dos_replace(temp.c_str(), path) == 0;
     if (in_place) notice(kUnreadableMovedAside, path, backup);
   }
-  if (in_place) return services::load_report(path);
+  if (in_place) return form::load_report(path);
   if (disk == OnDisk::file) keep_unreadable(path, backup);
-  return services::load_report(temp.c_str());
+  return form::load_report(temp.c_str());
 }
 
 }  // namespace
 
 int open_report(const char* path) {
-  if (services::load_report(path) != 0) return 1;
+  if (form::load_report(path) != 0) return 1;
   const OnDisk disk = what_is_at(path);
   if (disk == OnDisk::directory) {
     notice(kDirectoryNamedLikeReport, path, "");
@@ -107,10 +106,10 @@ int open_report(const char* path) {
     // The backup stays as it is until the first save puts the unreadable
     // file there; its values are then the report's.
     if (disk == OnDisk::file) keep_unreadable(path, backup);
-    return services::load_report(copy->c_str());
+    return form::load_report(copy->c_str());
   }
   // Nothing taken: the report is new, as its first load found.
-  services::load_report(path);
+  form::load_report(path);
   if (disk == OnDisk::file) keep_unreadable(path, backup);
   return 0;
 }

@@ -9,19 +9,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "addendum/addendum_file.h"
+#include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "app/hand_off.h"
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "app/main_loop.h"
-#include "app/module_services.h"
 #include "app/report_lock.h"
 #include "app/report_recovery.h"
 #include "app/report_saving.h"
 #include "console/exit.h"
 #include "console/keyboard.h"
+#include "form/custom_page.h"
 #include "form/diagnostics.h"
 #include "form/module_state.h"
+#include "form/report_file.h"
 #include "form/saving.h"
 #include "form/screen_tables.h"
 #include "platform/dos_file_name.h"
@@ -63,7 +66,7 @@ void clear_resume_position() {
 
 }  // namespace
 
-void run_module(int argc, char** argv) {
+void run_module(int argc, char** argv, const FormPages& pages) {
   form::ModuleState& st = form::state();
   apply_host_environment();
   console::install_hooks();
@@ -72,7 +75,7 @@ void run_module(int argc, char** argv) {
   logon_test(kModuleIdentifier);
   addendum::alloc_work_buffers();
   form::alloc_values();
-  services::init_line_pool();
+  addendum::init_line_pool();
 
   LoopState loop;
   reset_loop_state(loop);
@@ -88,7 +91,7 @@ void run_module(int argc, char** argv) {
     exit_with_message(kExitHostOrOldReport, message);
   }
   std::snprintf(st.report_name, sizeof st.report_name, "%s", name.name.c_str());
-  services::load_custom_page();
+  form::load_custom_page();
 
   if (!form::build_report_path()) exit_with_message(kExitHostOrOldReport, "Report name too long");
   st.current_field = -1;
@@ -108,7 +111,7 @@ void run_module(int argc, char** argv) {
     loop.start = key::kReturn;
     loop.to_menu = !(st.resume_flag && is_first_set_letter(st.resume_page));
   }
-  services::load_addendum();
+  addendum::load_addendum(addendum::kLoadReport, -1, nullptr, st.report_name);
 
   if (is_first_set_letter(loop.start)) {
     clear_resume_position();
@@ -120,9 +123,9 @@ void run_module(int argc, char** argv) {
     loop.start = st.resume_page;
     st.resume_flag = true;
   }
-  services::reset_buf();
+  form::reset_buf();
 
-  way_out(run_main_loop(loop));
+  way_out(run_main_loop(loop, pages));
 }
 
 int module_main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // The module's entry: start the terminal, then start-up, the main loop and
 // the way out.
 #pragma once
+#include "app/main_loop.h"
 
 namespace app {
 
@@ -11,6 +12,6 @@ int module_main(int argc, char** argv);
 // Start-up in its order, the main loop and the way out, on whatever terminal
 // and keyboard are installed.  Never returns: every way ends in
 // exit_with_message.
-[[noreturn]] void run_module(int argc, char** argv);
+[[noreturn]] void run_module(int argc, char** argv, const FormPages& pages = kFormPages);
 
 }  // namespace app

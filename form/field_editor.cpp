@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "addendum/build_path.h"
+#include "addendum/documents.h"
 #include "addendum/help.h"
 #include "addendum/line_pool.h"
 #include "addendum/sections.h"
@@ -16,10 +17,10 @@
 #include "console/keyboard.h"
 #include "console/number_text.h"
 #include "console/screen.h"
-#include "form/editor_entry_points.h"
 #include "form/field_editor_internal.h"
 #include "form/module_state.h"
 #include "form/page_draw.h"
+#include "form/recalc.h"
 #include "form/report_commands.h"
 #include "platform/host_block.h"
 
@@ -163,7 +164,7 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int count = entry_count(fields);
-  f = run_entry_triggers(f, key);
+  f = calc::run_entry_triggers(f, key);
   if (f == -2) key = -1;
   if (f < 0 || f > count) f = count;  // leaving from an entry trigger goes to the page's end
   show_field_code(fields[f], f);
@@ -208,7 +209,7 @@ void release_claim(const char* name) {
   if (addendum::path_buffer() == nullptr ||
       !addendum::build_host_path(platform::hb::kLibraryDrive, platform::hb::kLibraryDir, name))
     return;
-  release_library_file(addendum::path_buffer());
+  library::release_file(addendum::path_buffer());
 }
 
 // The way out of a field: its label back at rest, the exit triggers, the library claims.
@@ -225,7 +226,7 @@ void exit_step(FieldEntry* fields, int& f, int& key) {
         console::put_text(field.label_row, field.label_col, field.label, kEditorLabelColour);
     }
   }
-  f = run_exit_triggers(f, key);
+  f = calc::run_exit_triggers(f, key);
   if (f != st.current_field && (es.docs_claimed || es.scraps_claimed)) {
     // The library files: the field code, or SCRAP, with the form extension's last letter 'D',
     // in the library directory.

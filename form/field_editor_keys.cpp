@@ -4,12 +4,15 @@
 
 #include "addendum/addendum_file.h"
 #include "addendum/calculator_popup.h"
+#include "addendum/documents.h"
+#include "addendum/extract.h"
 #include "addendum/text_buffer.h"
 #include "addendum/work_buffers.h"
 #include "console/keyboard.h"
-#include "form/editor_entry_points.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
+#include "form/grid_columns.h"
+#include "form/grid_options.h"
 #include "form/module_state.h"
 #include "form/page_draw.h"
 #include "form/report_commands.h"
@@ -36,7 +39,7 @@ Step forward_to(const FieldEntry* fields, int f) {
 Step move_next(FieldEntry* fields, const TextGeometry* geometries, int f, int key) {
   if (on_grid()) {
     const TextGeometry g = text_geometry(fields[f], geometries);
-    quick_entry(fields[f], g);
+    calc::quick_entry(fields[f], g);
   }
   if (is_box_type(fields[f].type()))
     f = edit_box(fields, geometries, f, key, group_boxes(fields, f)) + 1;
@@ -116,7 +119,7 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
                 bool menu_flag) {
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
-  if (!keeps_doc_status(key)) clear_doc_status();
+  if (!keeps_doc_status(key)) library::clear_doc_status();
   const Step stay{f, true};
   const Step redisplay{f, false};
   const Step leave{-1, true};
@@ -142,7 +145,7 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
       es.text_start = addendum::text_state().cur.pos;
       return stay;
     case key::kF6:
-      return {import_documents(fields, geometries, f), true};
+      return {library::import_documents(f), true};
     case key::kAltEquals:
       calculate(fields, geometries, f);
       return stay;
@@ -166,28 +169,28 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
     case key::kAltM:
       if (!on_grid() || !gate_open(FormGate::data_service, kReportFormCode)) return stay;
       st.save_on_exit = true;
-      reset_document_command();
+      library::reset_doc_command();
       return leave;
     case key::kAltO:
-      grid_options();
+      calc::grid_options();
       return redisplay;
     case key::kAltX:
       if (on_grid())
-        extract_comparables();
+        extract_comps();
       else
-        extract_sections();
+        extract_section();
       return redisplay;
     default:
       break;
   }
   if (gate_key(key, gate)) return stay;  // no feature of this form answers these keys
   if (key >= key::alt_digit(1) && key <= key::alt_digit(6)) {
-    if (on_grid()) swap_columns(static_cast<KeyCode>(key));
+    if (on_grid()) calc::swap_columns(static_cast<KeyCode>(key));
     return redisplay;
   }
   if (key >= key::ctrl_fn(1) && key <= key::ctrl_fn(6)) {
     if (!on_grid()) return stay;
-    return jump_to_comparable(static_cast<KeyCode>(key)) != 0 ? leave : redisplay;
+    return calc::jump_to_comparable(static_cast<KeyCode>(key)) != 0 ? leave : redisplay;
   }
   const int type = fields[f].type();
   if (is_box_type(type)) {

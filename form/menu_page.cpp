@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "addendum/addendum_file.h"
+#include "addendum/addendum_writer.h"
 #include "addendum/help.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/diagnostics.h"
+#include "form/drawing_menu.h"
 #include "form/module_state.h"
 #include "form/navigation.h"
-#include "form/navigation_links.h"
 #include "form/release_version.h"
 #include "form/report_commands.h"
 #include "form/saving.h"
@@ -69,10 +70,10 @@ KeyCode menu_page() {
         draw_menu_page();
         break;
       case key::kAltA:
-        open_addendum_sections();
+        addendum::open_sections_menu();
         break;
       case key::kAltD:
-        open_drawing_menu();
+        app::draw_menu();
         st.save_on_exit = true;
         break;
       case key::kAltH:

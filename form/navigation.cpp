@@ -10,8 +10,9 @@
 #include "addendum/work_buffers.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/field_editor.h"
+#include "form/grid_columns.h"
 #include "form/module_state.h"
-#include "form/navigation_links.h"
 #include "form/page_draw.h"
 #include "form/saving.h"
 #include "form/screen_tables.h"
@@ -107,6 +108,10 @@ void autosave_tick() {
 }
 
 KeyCode navigate(int start, bool whole_form, bool menu_flag) {
+  return navigate_pages(start, whole_form, menu_flag, &edit_page);
+}
+
+KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor editor) {
   auto& st = state();
   const int first = first_row(start);
   if (first < 0) return key::kF1;  // no such page: back to the menu page
@@ -153,11 +158,11 @@ KeyCode navigate(int start, bool whole_form, bool menu_flag) {
     }
     if (k == key::kEsc || k == key::kPgDn || k == key::kPgUp) show_paged_screen();
 
-    k = run_page_editor(screen.fields, screen.geometries, menu_flag);
+    k = editor(screen.fields, screen.geometries, menu_flag);
 
     if (k == key::kAltZ) {
       if (st.grid_column != 0)
-        clear_grid_column();
+        calc::clear_column();
       else
         clear_value_table(screen.fields);
     } else if (k == kMoveUp) {

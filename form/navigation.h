@@ -17,6 +17,12 @@ constexpr int kFirstSetRows = 13;
 // page set without the menu flag.
 KeyCode navigate(int start, bool whole_form, bool menu_flag);
 
+// The same with another field editor run on each page drawn (navigate runs edit_page); it
+// returns the key that ended the page, or -1 when the appraiser moved up out of it.  Tests
+// end pages with the keys they choose this way.
+using PageEditor = int (*)(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag);
+KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor editor);
+
 // One page change of the auto-save countdown: counts down, or saves the
 // addendum and the report (with the retry prompt) and starts it again.
 void autosave_tick();

@@ -8,6 +8,7 @@
 #include "addendum/text_buffer.h"
 #include "console/screen.h"
 #include "form/module_state.h"
+#include "form/recalc.h"
 #include "form/screen_tables.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
@@ -15,15 +16,6 @@
 namespace form {
 
 namespace {
-
-struct PageDrawState {
-  DrawTriggerRunner draw_triggers = nullptr;
-};
-
-PageDrawState& page_draw_state() {
-  static PageDrawState state;
-  return state;
-}
 
 // The first field of grid columns 1 to 4 is where the editor starts on a grid screen.
 void set_up_grid_column(int row, int column) {
@@ -170,8 +162,7 @@ void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geome
     }
   }
   console::set_cursor_shape(15, 0);
-  if (DrawTriggerRunner run = page_draw_state().draw_triggers)
-    run(state().current_subscreen, state().current_page);
+  calc::run_draw_triggers(state().current_subscreen, state().current_page);
   console::set_cursor_shape(0, 7);
 }
 
@@ -212,9 +203,5 @@ void draw_text_blank(const TextGeometry& g) {
 }
 
 int edit_last() { return state().edit_last; }
-
-void set_draw_trigger_runner(DrawTriggerRunner runner) { page_draw_state().draw_triggers = runner; }
-
-void reset_page_draw_state() { page_draw_state() = PageDrawState{}; }
 
 }  // namespace form

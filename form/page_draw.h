@@ -40,12 +40,4 @@ void draw_text_blank(const TextGeometry& geometry);
 // The editable end of the page drawn last (the last editable field is edit_last() - 1).
 int edit_last();
 
-// The draw triggers of the recalculation tables, called with the current sub-screen and page
-// letter once a page is drawn.  None is installed at start; nullptr removes it.
-using DrawTriggerRunner = void (*)(int subscreen, int letter);
-void set_draw_trigger_runner(DrawTriggerRunner runner);
-
-// The installed draw-trigger runner removed (tests).
-void reset_page_draw_state();
-
 }  // namespace form

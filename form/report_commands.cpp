@@ -9,8 +9,8 @@
 #include "addendum/work_buffers.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/grid_columns.h"
 #include "form/module_state.h"
-#include "form/navigation_links.h"
 #include "form/saving.h"
 #include "form/screen_tables.h"
 
@@ -62,7 +62,7 @@ int confirm_page(KeyCode& key) {
         return -1;
       case key::kPgUp:
       case key::kPgDn:
-        grid_page_keys(r);
+        calc::page_column_keys(r);
         key = r;
         return -1;
       case key::kF2:
@@ -74,7 +74,7 @@ int confirm_page(KeyCode& key) {
         break;
       default:
         if (r >= key::ctrl_fn(1) && r <= key::ctrl_fn(6) && st.grid_column != 0 &&
-            grid_jump_to_comparable(r) != 0) {
+            calc::jump_to_comparable(r) != 0) {
           key = console::get_key();
           return -1;
         }

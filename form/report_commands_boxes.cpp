@@ -1,10 +1,10 @@
 // The confirmation boxes of the end-of-page prompt: the exit warning, the
 // data-service import question and the ZAP question.
 #include "addendum/addendum_file.h"
+#include "addendum/text_editor.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/module_state.h"
-#include "form/navigation_links.h"
 #include "form/report_commands.h"
 #include "form/saving.h"
 
@@ -68,9 +68,9 @@ int import_question(KeyCode) {
 }
 
 int zap_question() {
-  const ZapText& zap = state().grid_column != 0   ? kZapComp
-                       : addendum_editor_active() ? kZapAddendum
-                                                  : kZapScreen;
+  const ZapText& zap = state().grid_column != 0             ? kZapComp
+                       : addendum::editor_state().line_mode ? kZapAddendum
+                                                            : kZapScreen;
   PromptBox box(kSmallBox);
   const int left = box.left();
   console::put_text(11, left + zap.col, zap.text, kBoxColour);

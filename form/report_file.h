@@ -51,17 +51,6 @@ struct ReportHeader {
 enum LastDocument { LAST_DOC_A_1_17 = 0, LAST_DOC_J_1_5 = 1, LAST_DOC_J_1_7 = 2 };
 constexpr int kLastDocumentCount = 3;
 
-// Points at which a save can be made to fail, so that tests can check that a
-// failed save keeps the old report.
-struct SaveFaults {
-  long fail_write_at = -1;  // a write reaching this file offset comes up short
-  bool fail_create = false;
-  bool fail_commit = false;
-  bool fail_rename = false;
-  bool fail_backup = false;
-  long long free_space = -2;  // -1 or more: what the disk-space check sees instead of the drive's
-};
-
 // Why the last read_report_file failed (for tools that explain it).
 enum class ReadFailure {
   none,
@@ -85,7 +74,6 @@ struct ReportFileState {
   // name is empty).
   bool keep_unreadable = false;
   char unreadable_kept_as[kReportPathSize] = {};
-  SaveFaults faults;
 
   void reset() { *this = ReportFileState{}; }
 };

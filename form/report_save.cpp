@@ -38,7 +38,7 @@ ReportHeader header_to_write() {
 bool write_report_bytes(int handle) {
   ReportFileState& st = report_file_state();
   StreamBuffer buffer;
-  platform::ByteWriter out(handle, buffer.data(), buffer.size(), st.faults.fail_write_at);
+  platform::ByteWriter out(handle, buffer.data(), buffer.size());
   ReportHeader h = header_to_write();
   out.put(h.bytes, sizeof h.bytes);
   out.put(kReportMarker);
@@ -60,7 +60,7 @@ bool write_report_bytes(int handle) {
       static_cast<long>(rh::kCheckByte))
     return false;
   if (platform::dos_write(handle, &check, 1) != 1) return false;
-  return !st.faults.fail_commit && platform::dos_commit(handle) == 0;
+  return platform::dos_commit(handle) == 0;
 }
 
 // Keeps the old report under the backup name before the new file replaces
@@ -73,10 +73,10 @@ bool keep_old_report(const char* path, const char* backup) {
   const bool old_file = attributes >= 0 && (attributes & platform::kAttrDirectory) == 0;
   if (st.keep_unreadable) {
     if (!old_file) return true;  // gone meanwhile: nothing left to keep
-    if (st.unreadable_kept_as[0] == '\0' || st.faults.fail_backup) return false;
+    if (st.unreadable_kept_as[0] == '\0') return false;
     return platform::dos_keep_copy(path, st.unreadable_kept_as) == 0;
   }
-  if (old_file && backup != nullptr && backup[0] != '\0' && !st.faults.fail_backup) {
+  if (old_file && backup != nullptr && backup[0] != '\0') {
     platform::dos_keep_copy(path, backup);
   }
   return true;
@@ -85,7 +85,6 @@ bool keep_old_report(const char* path, const char* backup) {
 // Puts the finished temporary file in the report's place in one step, so
 // the report is never missing.
 bool replace_report(const char* temp, const char* path) {
-  if (report_file_state().faults.fail_rename) return false;
   return platform::dos_replace(temp, path) == 0;
 }
 
@@ -96,8 +95,7 @@ int write_report(const char* path, const char* backup) {
   int attributes = platform::dos_get_attributes(path);
   if (attributes >= 0 && (attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) != 0)
     return 1;
-  const SaveFaults& faults = report_file_state().faults;
-  int handle = faults.fail_create ? -1 : platform::dos_create(temp);
+  int handle = platform::dos_create(temp);
   if (handle < 0) return 1;
   bool ok = write_report_bytes(handle);
   if (platform::dos_close(handle) != 0) ok = false;
@@ -116,8 +114,7 @@ int write_report(const char* path, const char* backup) {
 // The report's directory may be a disk of its own (mounted inside the
 // drive), so the free space is that of the directory, not of the drive.
 bool enough_space(const char* path) {
-  long long free = report_file_state().faults.free_space;
-  if (free < -1) free = platform::dos_disk_free_at(path);
+  const long long free = platform::dos_disk_free_at(path);
   // An unknown amount (negative) counts as plenty.
   return free < 0 || static_cast<unsigned long long>(free) >= value_bytes_needed();
 }

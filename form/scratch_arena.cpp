@@ -12,9 +12,7 @@ namespace {
 
 struct ArenaState {
   alignas(16) char buffer[kArenaSize] = {};
-  std::size_t top = 0;                 // bytes handed out, from the start
-  ArenaOverflowSaver saver = nullptr;  // replaces the module's own save before exit 8
-  bool overflowing = false;            // inside the overflow path (its saver runs)
+  std::size_t top = 0;  // bytes handed out, from the start
 };
 
 ArenaState& arena() {
@@ -28,21 +26,10 @@ ArenaState& arena() {
   std::snprintf(message, sizeof message,
                 "\a\r\nBuffer allocation error.\r\nget_buf()=%u, size=%d\n",
                 static_cast<unsigned>(kArenaSize - a.top), static_cast<int>(size));
-  if (a.saver != nullptr) {
-    // A save that itself runs out of scratch space must not start the save again.
-    if (!a.overflowing) {
-      a.overflowing = true;
-      a.saver();
-    }
-    a.overflowing = false;
-    app::exit_with_message(app::kExitNoMemory, message);
-  }
   app::exit_saving_report(app::kExitNoMemory, message);
 }
 
 }  // namespace
-
-void set_arena_overflow_saver(ArenaOverflowSaver saver) { arena().saver = saver; }
 
 char* get_buf(std::size_t size) {
   ArenaState& a = arena();
@@ -67,7 +54,6 @@ void release_buf(const char* block) {
 void reset_buf() {
   ArenaState& a = arena();
   a.top = 0;
-  a.overflowing = false;
 }
 
 std::size_t buf_free() { return kArenaSize - arena().top; }

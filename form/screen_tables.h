@@ -57,13 +57,6 @@ void reset_buf();
 std::size_t buf_free();
 char* arena_base();  // also the stream buffer of report loads and saves
 
-// What an exhausted arena saves before the program ends with exit code 8.  nullptr (the
-// default) saves the open report and its addendum, as running out of memory does; tests may
-// put another saver in.  It is called at most once per overflow; a get_buf overflow inside it
-// saves nothing more.
-using ArenaOverflowSaver = void (*)();
-void set_arena_overflow_saver(ArenaOverflowSaver saver);
-
 // --- Added: table facts and the parts of the tables that change at run time ---
 
 constexpr int kValueCount = kFieldCount;  // one value per entry of the 25 value tables

@@ -39,14 +39,7 @@ void ByteWriter::put(const void* bytes, std::size_t count) {
 }
 
 bool ByteWriter::flush() {
-  if (len_ > 0 && ok_) {
-    std::size_t want = len_;
-    if (fail_at_ >= 0 && offset_ + static_cast<long>(want) > fail_at_)
-      want = fail_at_ > offset_ ? static_cast<std::size_t>(fail_at_ - offset_) : 0;
-    long n = want > 0 ? dos_write(handle_, buf_, want) : 0;
-    if (n != static_cast<long>(len_)) ok_ = false;
-    offset_ += n > 0 ? n : 0;
-  }
+  if (len_ > 0 && ok_ && dos_write(handle_, buf_, len_) != static_cast<long>(len_)) ok_ = false;
   len_ = 0;
   return ok_;
 }

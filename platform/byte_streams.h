@@ -22,9 +22,8 @@ class ByteReader {
 
 class ByteWriter {
  public:
-  // fail_at >= 0 makes the write that reaches that file offset come up short.
-  ByteWriter(int handle, char* buffer, std::size_t size, long fail_at = -1)
-      : handle_(handle), buf_(buffer), cap_(size), fail_at_(fail_at) {}
+  ByteWriter(int handle, char* buffer, std::size_t size)
+      : handle_(handle), buf_(buffer), cap_(size) {}
   void put(std::uint8_t byte);
   void put(const void* bytes, std::size_t count);
   // Writes what is buffered; false if any write so far came up short.
@@ -36,8 +35,6 @@ class ByteWriter {
   char* buf_;
   std::size_t cap_;
   std::size_t len_ = 0;
-  long offset_ = 0;  // file offset of buf_[0]
-  long fail_at_;
   bool ok_ = true;
 };
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/dos_faults.h"
 #include "platform/dos_files.h"
 #include "platform/dos_internal.h"
 
@@ -49,7 +50,7 @@ std::string sidecar_path(const std::string& host_path) {
 }
 
 int stored_attributes(const std::string& host_path) {
-  if (state().force_attribute_sidecar) return read_sidecar(host_path);
+  if (dos_faults().no_xattrs) return read_sidecar(host_path);
   unsigned char value = 0;
   ssize_t n = getxattr(host_path.c_str(), kAttrName, &value, 1);
   if (n == 1) return value & kStoredBits;
@@ -59,7 +60,7 @@ int stored_attributes(const std::string& host_path) {
 
 bool store_attributes(const std::string& host_path, int bits) {
   bits &= kStoredBits;
-  if (state().force_attribute_sidecar) return write_sidecar(host_path, bits);
+  if (dos_faults().no_xattrs) return write_sidecar(host_path, bits);
   const unsigned char value = static_cast<unsigned char>(bits);
   int rc = bits == 0 ? removexattr(host_path.c_str(), kAttrName)
                      : setxattr(host_path.c_str(), kAttrName, &value, 1, 0);
@@ -207,6 +208,7 @@ int dos_rename(const char* from, const char* to) {
 }
 
 int dos_replace(const char* from, const char* to) {
+  if (dos_faults().fail_replace) return fail(kDosErrAccessDenied);
   Resolved a, b;
   if (resolve_file_over(from, to, &a, &b) != 0) return -1;
   if (held_with_deny(a.host)) return fail(kDosErrAccessDenied);
@@ -220,13 +222,14 @@ int dos_replace(const char* from, const char* to) {
 
 int dos_keep_copy(const char* from, const char* to) {
   Resolved a, b;
+  if (dos_faults().fail_keep_copy) return fail(kDosErrAccessDenied);
   if (resolve_file_over(from, to, &a, &b) != 0) return -1;
   if (a.host == b.host) return 0;
   // The copy is made complete under a name no DOS program sees, then put in
   // place by one rename, so `to` is never missing or half written.
   const std::string staging = b.parent + "/." + upper(b.name) + ".new";
   unlink(staging.c_str());
-  if ((state().force_copy_not_link || link(a.host.c_str(), staging.c_str()) != 0) &&
+  if ((dos_faults().no_hard_links || link(a.host.c_str(), staging.c_str()) != 0) &&
       !copy_host_file(a.host, staging, a.st.st_mode)) {
     const int e = errno;
     unlink(staging.c_str());

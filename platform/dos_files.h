@@ -50,7 +50,8 @@ constexpr int kAttrArchive = 0x20;
 // Drive map.  Letters are 'A'..'Z'; a drive without a mapping is invalid.
 void dos_map_drive(char letter, const std::string& host_dir, bool remote = false);
 void dos_unmap_all();  // also makes C: current and every current directory the root
-// Closes every handle, unmaps every drive and clears the last error.
+// Closes every handle, unmaps every drive, clears the last error and drops
+// the faults tests staged (platform/dos_faults.h).
 void dos_reset();
 // The host path for a DOS path (after mapping and case-insensitive lookup of
 // every existing component; a missing last component keeps its name in upper

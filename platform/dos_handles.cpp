@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/dos_faults.h"
 #include "platform/dos_files.h"
 #include "platform/dos_internal.h"
 
@@ -170,6 +171,8 @@ int dos_open(const char* path, int mode) {
 
 int dos_create(const char* path, int attributes) {
   if (path == nullptr) return fail(kDosErrPathNotFound);
+  if (dos_faults().on_create) dos_faults().on_create(path);
+  if (dos_faults().fail_create) return fail(kDosErrAccessDenied);
   Resolved r;
   if (!resolve(path, &r)) return -1;
   if (r.components.empty()) return fail(kDosErrAccessDenied);
@@ -234,6 +237,13 @@ long dos_write(int handle, const void* buffer, std::size_t count) {
   if (f == nullptr) return fail(kDosErrInvalidHandle);
   if ((f->mode & 0x07) == kOpenRead) return fail(kDosErrAccessDenied);
   if (count > static_cast<std::size_t>(LONG_MAX)) count = LONG_MAX;
+  const std::size_t wanted = count;
+  const long fail_at = dos_faults().fail_write_at;
+  if (fail_at >= 0) {
+    const off_t pos = lseek(f->fd, 0, SEEK_CUR);
+    if (pos >= 0 && pos + static_cast<off_t>(count) > fail_at)
+      count = fail_at > pos ? static_cast<std::size_t>(fail_at - pos) : 0;
+  }
   const auto* in = static_cast<const char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -248,7 +258,7 @@ long dos_write(int handle, const void* buffer, std::size_t count) {
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  if (done < count) state().last_error = kDosErrDiskFull;
+  if (done < wanted) state().last_error = kDosErrDiskFull;
   return static_cast<long>(done);
 }
 
@@ -274,6 +284,7 @@ int dos_truncate(int handle) {
 int dos_commit(int handle) {
   OpenFile* f = file(handle);
   if (f == nullptr) return fail(kDosErrInvalidHandle);
+  if (dos_faults().fail_commit) return fail(kDosErrDiskFull);
   if (fsync(f->fd) != 0) return fail(errno == ENOSPC ? kDosErrDiskFull : kDosErrAccessDenied);
   return 0;
 }

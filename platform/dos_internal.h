@@ -45,8 +45,6 @@ struct DosState {
   std::array<OpenFile, kHandleSlots> files{};
   std::array<NameLock, kNameLockSlots> name_locks{};
   int last_error = 0;
-  bool force_attribute_sidecar = false;  // tests: behave as on a file system without xattrs
-  bool force_copy_not_link = false;      // tests: behave as on a file system without hard links
 };
 
 DosState& state();

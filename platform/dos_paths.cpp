@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/dos_faults.h"
 #include "platform/dos_files.h"
 #include "platform/dos_internal.h"
 
@@ -206,8 +207,12 @@ void dos_reset() {
   release_name_locks();
   dos_unmap_all();
   s.last_error = 0;
-  s.force_attribute_sidecar = false;
-  s.force_copy_not_link = false;
+  dos_faults().reset();
+}
+
+DosFaults& dos_faults() {
+  static DosFaults faults;
+  return faults;
 }
 
 std::string dos_host_path(const std::string& dos_path) {
@@ -254,6 +259,7 @@ int dos_make_dir(const char* path) {
 }
 
 long long dos_disk_free(char letter) {
+  if (dos_faults().free_space >= -1) return dos_faults().free_space;
   int l = std::toupper(static_cast<unsigned char>(letter));
   if (l < 'A' || l > 'Z') return -1;
   const Drive& d = state().drives[l - 'A'];
@@ -264,6 +270,7 @@ long long dos_disk_free(char letter) {
 }
 
 long long dos_disk_free_at(const char* path) {
+  if (dos_faults().free_space >= -1) return dos_faults().free_space;
   Resolved r;
   if (path == nullptr || !resolve(path, &r)) return -1;
   struct statvfs v;

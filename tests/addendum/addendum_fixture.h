@@ -138,7 +138,6 @@ class AddendumFixture : public console_test::ConsoleFixture {
     set_pair(platform::hb::kAddendumDrive, "C:", "\\ADD\\");
     set_report("SMITH.LND");
     addendum::alloc_work_buffers();
-    addendum::addendum_file_state().reset();
     addendum::reset_line_pool();
     addendum::reset_sections();
     addendum::init_line_pool();
@@ -147,7 +146,6 @@ class AddendumFixture : public console_test::ConsoleFixture {
     addendum::reset_line_pool();
     addendum::reset_sections();
     addendum::free_work_buffers();
-    addendum::addendum_file_state().reset();
     platform::dos_unmap_all();
     test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();

@@ -5,6 +5,7 @@
 
 #include "addendum/build_path.h"
 #include "addendum_fixture.h"
+#include "platform/dos_faults.h"
 
 namespace addendum_test {
 namespace {
@@ -171,17 +172,17 @@ TEST_F(AddendumSave, DefaultsAddendumIsTakenFromTheAddendumPairWhenMissingFromDe
 // A save that fails part-way keeps the old addendum as it was.
 struct FaultCase {
   const char* name;
-  addendum::AddendumSaveFaults faults;
+  platform::DosFaults faults;
 };
 
 class FailedSave : public AddendumFixture, public ::testing::WithParamInterface<FaultCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSave,
-                         ::testing::Values(FaultCase{"Create", {-1, true, false, false}},
-                                           FaultCase{"FirstWrite", {0, false, false, false}},
-                                           FaultCase{"LaterWrite", {40, false, false, false}},
-                                           FaultCase{"Commit", {-1, false, true, false}},
-                                           FaultCase{"Rename", {-1, false, false, true}}),
+                         ::testing::Values(FaultCase{"Create", {.fail_create = true}},
+                                           FaultCase{"FirstWrite", {.fail_write_at = 0}},
+                                           FaultCase{"LaterWrite", {.fail_write_at = 40}},
+                                           FaultCase{"Commit", {.fail_commit = true}},
+                                           FaultCase{"Rename", {.fail_replace = true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -189,7 +190,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile) {
   write_file("ADD/SMITH.LNA", old);
   all_sections_empty();
   set_section(2, {{"new text that is long enough to pass offset forty", LINE_PARA_END}});
-  addendum::addendum_file_state().faults = GetParam().faults;
+  platform::dos_faults() = GetParam().faults;
   EXPECT_EQ(addendum::save_addendum(report()), 1);
   EXPECT_EQ(read_file("ADD/SMITH.LNA"), old);
   EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});

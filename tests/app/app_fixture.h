@@ -1,7 +1,7 @@
 // Fixture for the module's start-up and way-out code: the console fixture
 // (colours, scripted keys, throwing exits) plus drives C: and D: in a fresh
-// temporary directory, the work buffers, and host segments handed out by
-// file name instead of by mapping a file.
+// temporary directory, the work buffers, and a host segment file there that
+// the process-header words name, as the loader leaves it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,9 +12,8 @@
 
 namespace app_test {
 
-// The segment handed out for kSegmentName (a copy of the fixture's segment
-// with the loader's signature and this module's identifier in its header).
-constexpr const char kSegmentName[] = "/fixture/menuhost.seg";
+// The fixture's host segment file as the module maps it (a copy of the console fixture's
+// segment with the loader's signature and this module's identifier in its header).
 std::uint8_t* fixture_segment();
 
 class AppFixture : public console_test::ConsoleFixture {
@@ -38,6 +37,7 @@ class AppFixture : public console_test::ConsoleFixture {
   static std::string slot(std::size_t offset);
 
   std::string base_;
+  std::string segment_path_;  // the host segment file
 };
 
 }  // namespace app_test

@@ -23,6 +23,7 @@ struct Refusal {
 };
 
 TEST_F(LogonTest, RefusesEveryBadHostSegment) {
+  const char* kSegmentName = segment_path_.c_str();
   const Refusal cases[] = {
       {"no segment word", nullptr, nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
       {"empty segment word", "", nullptr, -1, -1, "MUST RUN WITH MENUHOST"},
@@ -52,7 +53,7 @@ TEST_F(LogonTest, RefusesEveryBadHostSegment) {
 
 TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
   platform::host().detach();
-  set_words(kSegmentName, "0");
+  set_words(segment_path_.c_str(), "0");
   write_file(c() + "/LND_MAP.FMI", std::string("header\x1a"
                                                "1\n") +
                                        "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
@@ -116,7 +117,8 @@ TEST_F(CommandSlotTest, InvalidWordsWriteNothing) {
   const struct {
     const char* segment;
     const char* offset;
-  } cases[] = {{nullptr, nullptr}, {kSegmentName, "0x0010"}, {"/no/such/segment", nullptr}};
+  } cases[] = {
+      {nullptr, nullptr}, {segment_path_.c_str(), "0x0010"}, {"/no/such/segment", nullptr}};
   for (const auto& c : cases) {
     set_words(c.segment, c.offset);
     EXPECT_FALSE(app::set_next_command("PICKER.EXE"));

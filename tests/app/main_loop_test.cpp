@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/module_services.h"
 #include "app_fixture.h"
 #include "form/module_state.h"
 
@@ -61,6 +60,8 @@ KeyCode scripted_menu_page() {
   return k;
 }
 
+constexpr app::FormPages kScripted{&scripted_navigate, &scripted_menu_page};
+
 class MainLoopTest : public AppFixture {
  protected:
   void SetUp() override {
@@ -69,10 +70,8 @@ class MainLoopTest : public AppFixture {
     menu_script.clear();
     navigate_calls.clear();
     menu_calls = 0;
-    app::services::set_navigation(&scripted_navigate, &scripted_menu_page);
   }
   void TearDown() override {
-    app::services::set_navigation(nullptr, nullptr);
     EXPECT_TRUE(navigate_script.empty());
     EXPECT_TRUE(menu_script.empty());
     AppFixture::TearDown();
@@ -85,7 +84,7 @@ TEST_F(MainLoopTest, KeysThatEndTheLoopAtOnce) {
     navigate_calls.clear();
     app::LoopState loop;
     loop.start = 'A';
-    EXPECT_EQ(app::run_main_loop(loop), k);
+    EXPECT_EQ(app::run_main_loop(loop, kScripted), k);
     EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'A', false, false}}));
     EXPECT_FALSE(form::state().report_open);
   }
@@ -97,7 +96,7 @@ TEST_F(MainLoopTest, MenuVisitFromTheFirstSetReturnsToWhereTheAppraiserLeft) {
   menu_script = {'K'};
   app::LoopState loop;
   loop.start = 'A';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScripted), key::kF3);
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{
                                 {'A', false, false}, {'K', true, true}, {'C', false, false}}));
   EXPECT_EQ(menu_calls, 1);
@@ -112,7 +111,7 @@ TEST_F(MainLoopTest, ShiftF1MakesMenuNavigationWholeForm) {
   menu_script = {'D', key::kAltP};
   app::LoopState loop;
   loop.start = 'A';
-  EXPECT_EQ(app::run_main_loop(loop), key::kAltP);
+  EXPECT_EQ(app::run_main_loop(loop, kScripted), key::kAltP);
   // Alt-D or F1 back from navigation show the menu page again.
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'A', false, false}, {'D', true, true}}));
   EXPECT_EQ(menu_calls, 2);
@@ -127,7 +126,7 @@ TEST_F(MainLoopTest, FromTheSecondSetAFirstSetLetterLeavesTheMenuWithF4) {
   app::LoopState loop;
   loop.start = key::kReturn;
   loop.to_menu = true;
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScripted), key::kF3);
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'R', true, true}, {'E', false, false}}));
   EXPECT_FALSE(loop.to_menu);
   EXPECT_EQ(loop.start, 'E');
@@ -139,7 +138,7 @@ TEST_F(MainLoopTest, F1OnTheSecondSetGoesStraightToTheMenuNextTime) {
   menu_script = {key::kF4, 'G'};
   app::LoopState loop;
   loop.start = 'J';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScripted), key::kF3);
   // After F4 the loop opens the menu again without navigating (to_menu);
   // G then resumes navigation at G.
   EXPECT_EQ(navigate_calls, (std::vector<NavigateCall>{{'J', false, false}, {'G', false, false}}));

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "addendum/work_buffers.h"
-#include "app/module_services.h"
 #include "app_fixture.h"
 #include "form/module_state.h"
 #include "form/screen_tables.h"
@@ -42,11 +41,6 @@ class StartupTest : public AppFixture {
     AppFixture::SetUp();
     set_host_text(platform::hb::kDataDrive, "C:");
     set_host_text(platform::hb::kDataDir, "\\DATA\\");
-    app::services::set_navigation(&record_navigate, &record_menu_page);
-  }
-  void TearDown() override {
-    app::services::set_navigation(nullptr, nullptr);
-    AppFixture::TearDown();
   }
   // One run of the module on a report that leaves it on `page`; the exit it ends with.
   app::ProgramExit run_on(const char* report, int page, const char* mode = nullptr) {
@@ -56,7 +50,9 @@ class StartupTest : public AppFixture {
     addendum::free_work_buffers();
     std::string a0 = "landform", a1 = report, a2 = mode ? mode : "";
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
-    return exit_of([&] { app::run_module(mode ? 3 : 2, argv); });
+    return exit_of([&] {
+      app::run_module(mode ? 3 : 2, argv, {&record_navigate, &record_menu_page});
+    });
   }
   // One run of the module on SMITH.LND that leaves it on `page`.
   std::vector<Call> run(int page, const char* mode = nullptr) {

@@ -14,6 +14,7 @@
 #include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/saving.h"
+#include "platform/dos_faults.h"
 #include "platform/screen_memory.h"
 
 namespace app_test {
@@ -72,10 +73,10 @@ class WayOutTest : public AppFixture {
     std::memset(fixture_segment(), 0, 252);
     std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
     std::strcpy(reinterpret_cast<char*>(fixture_segment() + 126), "RETURN.EXE");
-    form::report_file_state().faults = {};
+    platform::dos_faults().reset();
   }
   void TearDown() override {
-    form::report_file_state().faults = {};
+    platform::dos_faults().reset();
     AppFixture::TearDown();
   }
   static void set_report(const char* name) {
@@ -135,7 +136,7 @@ TEST_F(WayOutTest, DefaultsReportIsReadFromDefaultsDirButItsReviewFileIsInDataDi
 
 TEST_F(WayOutTest, RetryPromptUntilAbort) {
   set_report("SMITH.LND");
-  form::report_file_state().faults.fail_create = true;
+  platform::dos_faults().fail_create = true;
   keys.add({'x', 'r', 13, 'a'});  // x beeps; r and RETURN retry; a gives up
   EXPECT_FALSE(form::save_report_with_retry("C:\\DATA\\SMITH.LND", form::kSavePromptBlanks));
   EXPECT_EQ(keys.pending(), 0u);
@@ -152,13 +153,13 @@ class LiftFaultOnKey : public console_test::KeyScript {
     const auto& screen = platform::screen_memory();
     shown.clear();
     for (int col = 4; col < 55; ++col) shown += static_cast<char>(screen.ch(23, col));
-    form::report_file_state().faults.fail_create = false;
+    platform::dos_faults().fail_create = false;
     return KeyScript::read_key();
   }
 };
 
 TEST_F(WayOutTest, RetryPromptShowsThePathAndSucceedsOnRetry) {
-  form::report_file_state().faults.fail_create = true;
+  platform::dos_faults().fail_create = true;
   set_report("SMITH.LND");
   LiftFaultOnKey watch;
   watch.add('R');

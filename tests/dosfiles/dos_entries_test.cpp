@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dosfiles/dos_fixture.h"
+#include "platform/dos_faults.h"
 #include "platform/dos_files.h"
-#include "platform/dos_internal.h"
 
 using namespace platform;
 
@@ -95,7 +95,7 @@ class DosKeepCopy : public DosDrives, public ::testing::WithParamInterface<bool>
  protected:
   void SetUp() override {
     DosDrives::SetUp();
-    dos_detail::state().force_copy_not_link = GetParam();
+    dos_faults().no_hard_links = GetParam();
   }
 };
 
@@ -159,7 +159,7 @@ class DosAttributes : public DosDrives, public ::testing::WithParamInterface<boo
  protected:
   void SetUp() override {
     DosDrives::SetUp();
-    dos_detail::state().force_attribute_sidecar = GetParam();
+    dos_faults().no_xattrs = GetParam();
   }
   bool has_xattr(const std::string& path) {
     char v;

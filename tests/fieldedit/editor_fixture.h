@@ -17,7 +17,6 @@
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
 #include "console/number_text.h"
-#include "form/editor_entry_points.h"
 #include "form/field_editor.h"
 #include "form/module_state.h"
 #include "form/page_draw.h"
@@ -74,13 +73,11 @@ class EditorFixture : public console_test::ConsoleFixture {
     addendum::reset_editor_state();
     addendum::reset_text_buffer();
     form::reset_field_editor_state();
-    form::set_trigger_runners(nullptr, nullptr);
     console::reset_number_state();
     platform::reset_bell_state();
     std::strcpy(form::state().report_name, "SMITH.LND");
   }
   void TearDown() override {
-    form::set_trigger_runners(nullptr, nullptr);
     test_support::end_form_state(test_support::FormParts::kWithPages);
     addendum::reset_sections();
     form::reset_field_editor_state();

@@ -15,7 +15,7 @@ TEST_F(MainLoopPagesTest, F1OpensTheMenuPageAndRPagesThroughItsSixScreens) {
   keys.add(key::kF3);  // the menu page again
   app::LoopState loop;
   loop.start = 'A';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScriptedPages), key::kF3);
   ASSERT_EQ(visits_.size(), 7u);
   EXPECT_EQ(visits_[0].screen, 0);
   EXPECT_FALSE(visits_[0].menu_flag);
@@ -33,7 +33,7 @@ TEST_F(MainLoopPagesTest, F4FromAPageOfTheMenuReturnsToWhereTheFormWasLeft) {
   editor_returns({key::kF3});  // back on B-1
   app::LoopState loop;
   loop.start = 'A';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScriptedPages), key::kF3);
   ASSERT_EQ(visits_.size(), 4u);
   EXPECT_EQ(visits_[1].screen, row_of('B', 1));
   EXPECT_EQ(visits_[2].screen, row_of('K'));
@@ -47,7 +47,7 @@ TEST_F(MainLoopPagesTest, LeavingTheFirstSetOpensTheMenuPageAndALetterGoesBack) 
   editor_returns({key::kF3});  // on C
   app::LoopState loop;
   loop.start = 'J';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScriptedPages), key::kF3);
   ASSERT_EQ(visits_.size(), 2u);
   EXPECT_EQ(visits_[1].screen, row_of('C'));
   EXPECT_FALSE(visits_[1].menu_flag);  // navigation over the first set again
@@ -58,7 +58,7 @@ TEST_F(MainLoopPagesTest, EscOnTheMenuPageAndYLeavesWithoutSaving) {
   keys.add({key::kEsc, 'Y'});
   app::LoopState loop;
   loop.start = 'A';
-  EXPECT_EQ(app::run_main_loop(loop), key::kF3);
+  EXPECT_EQ(app::run_main_loop(loop, kScriptedPages), key::kF3);
   EXPECT_FALSE(form::state().save_on_exit);
 }
 

@@ -14,9 +14,10 @@
 #include "addendum/line_pool.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
+#include "app/main_loop.h"
 #include "console/keyboard.h"
 #include "form/module_state.h"
-#include "form/navigation_links.h"
+#include "form/navigation.h"
 #include "form/page_draw.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
@@ -79,10 +80,8 @@ class NavFixture : public console_test::ConsoleFixture {
     script_.clear();
     visits_.clear();
     current_ = this;
-    form::set_page_editor(&scripted_editor);
   }
   void TearDown() override {
-    form::set_page_editor(nullptr);
     current_ = nullptr;
     addendum::reset_editor_state();
     test_support::end_form_state(test_support::FormParts::kWithPages);
@@ -90,6 +89,12 @@ class NavFixture : public console_test::ConsoleFixture {
     test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
   }
+
+  // Navigation with the scripted field editor on every page, and the main loop's pages with it.
+  static KeyCode navigate(int start, bool whole_form, bool menu_flag) {
+    return form::navigate_pages(start, whole_form, menu_flag, &scripted_editor);
+  }
+  static constexpr app::FormPages kScriptedPages{&navigate, &form::menu_page};
 
   // The keys the scripted editor ends its pages with, in order.
   void editor_returns(std::initializer_list<int> keys) { script_.insert(script_.end(), keys); }

@@ -3,6 +3,7 @@
 // the resume position and the auto-save countdown.
 #include "form/navigation.h"
 #include "nav_fixture.h"
+#include "platform/dos_faults.h"
 
 namespace nav_test {
 namespace {
@@ -17,7 +18,7 @@ std::vector<int> screens(const std::vector<PageVisit>& visits) {
 
 TEST_F(NavigateTest, EnterOnEveryPageWalksTheFirstSetAndLeavesForTheMenuPage) {
   editor_returns({13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13});
-  EXPECT_EQ(form::navigate('A', false, false), key::kF1);
+  EXPECT_EQ(navigate('A', false, false), key::kF1);
   EXPECT_EQ(screens(visits_), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(visits_[3].subscreen, 2);  // B-3
   EXPECT_EQ(visits_[5].subscreen, 1);  // C-2
@@ -28,7 +29,7 @@ TEST_F(NavigateTest, EnterOnEveryPageWalksTheFirstSetAndLeavesForTheMenuPage) {
 
 TEST_F(NavigateTest, PagingDownShowsTheFieldCodeAndPushesF10) {
   editor_returns({key::kPgDn, key::kPgDn, key::kPgDn, key::kF3});
-  EXPECT_EQ(form::navigate('A', false, false), key::kF3);
+  EXPECT_EQ(navigate('A', false, false), key::kF3);
   ASSERT_EQ(visits_.size(), 4u);
   EXPECT_EQ(visits_[0].pushed, 0);
   const char* codes[] = {"B-1-1", "B-2-1", "B-3-1"};
@@ -41,14 +42,14 @@ TEST_F(NavigateTest, PagingDownShowsTheFieldCodeAndPushesF10) {
 
 TEST_F(NavigateTest, EscFromThePromptPagesOnLikePgDn) {
   editor_returns({key::kEsc, key::kF3});
-  form::navigate('C', false, false);
+  navigate('C', false, false);
   EXPECT_EQ(visits_[1].screen, row_of('C', 2));
   EXPECT_EQ(visits_[1].pushed, key::kF10);
 }
 
 TEST_F(NavigateTest, PagingUpGoesToThePreviousScreenAndStopsAtA) {
   editor_returns({key::kPgUp, key::kPgUp, key::kPgUp, key::kF3});
-  form::navigate('B', false, false);
+  navigate('B', false, false);
   // B-1 -> A -> A again (nothing above A).
   EXPECT_EQ(screens(visits_), (std::vector<int>{1, 0, 0, 0}));
   EXPECT_EQ(visits_[1].pushed, key::kF10);
@@ -57,7 +58,7 @@ TEST_F(NavigateTest, PagingUpGoesToThePreviousScreenAndStopsAtA) {
 
 TEST_F(NavigateTest, MovingUpShowsThePreviousScreenAtItsPrompt) {
   editor_returns({-1, key::kF3});
-  form::navigate('C', false, false);
+  navigate('C', false, false);
   ASSERT_EQ(visits_.size(), 2u);
   EXPECT_EQ(visits_[1].screen, row_of('B', 3));
   EXPECT_EQ(visits_[1].subscreen, 2);
@@ -68,7 +69,7 @@ TEST_F(NavigateTest, MovingUpShowsThePreviousScreenAtItsPrompt) {
 
 TEST_F(NavigateTest, MovingUpOnTheFirstScreenStaysThere) {
   editor_returns({-1, key::kF3});
-  form::navigate('A', false, false);
+  navigate('A', false, false);
   EXPECT_EQ(screens(visits_), (std::vector<int>{0, 0}));
   EXPECT_EQ(visits_[1].resume_field, form::editable_end(form::screen_table[0].fields));
 }
@@ -85,7 +86,7 @@ class NavigateLetterTest : public NavFixture, public ::testing::WithParamInterfa
 TEST_P(NavigateLetterTest, ALetterFromThePromptJumpsToItsFirstScreen) {
   const LetterCase& c = GetParam();
   editor_returns({c.key, key::kF3});
-  form::navigate(c.start, c.whole_form, c.whole_form);
+  navigate(c.start, c.whole_form, c.whole_form);
   ASSERT_EQ(visits_.size(), 2u);
   EXPECT_EQ(visits_[1].screen, c.expected_screen);
   EXPECT_EQ(visits_[1].subscreen, 0);
@@ -101,19 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigateTest, FromTheMenuPageALetterOfAnotherPageEndsNavigationWithIt) {
   editor_returns({'A'});
-  EXPECT_EQ(form::navigate('S', true, true), 'A');
+  EXPECT_EQ(navigate('S', true, true), 'A');
   EXPECT_EQ(visits_.size(), 1u);
 }
 
 TEST_F(NavigateTest, ALetterOfTheSecondSetOnlyMovesOn) {
   editor_returns({'K', key::kF3});
-  form::navigate('C', false, false);
+  navigate('C', false, false);
   EXPECT_EQ(visits_[1].screen, row_of('C', 2));
 }
 
 TEST_F(NavigateTest, FromTheMenuPageRStaysOnItsSixScreens) {
   editor_returns({key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn});
-  EXPECT_EQ(form::navigate('R', true, true), key::kPgDn);
+  EXPECT_EQ(navigate('R', true, true), key::kPgDn);
   ASSERT_EQ(visits_.size(), 6u);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(visits_[i].screen, row_of('R', i + 1));
@@ -125,26 +126,26 @@ TEST_F(NavigateTest, FromTheMenuPageRStaysOnItsSixScreens) {
 
 TEST_F(NavigateTest, FromTheMenuPageOToQToRIsOnePage) {
   editor_returns({13, 13, 13, 13, 13, 13, 13, 13, 13});
-  EXPECT_EQ(form::navigate('O', true, true), 13);
+  EXPECT_EQ(navigate('O', true, true), 13);
   EXPECT_EQ(screens(visits_).front(), row_of('O'));
   EXPECT_EQ(screens(visits_).back(), row_of('R', 6));
 }
 
 TEST_F(NavigateTest, FromTheMenuPageALetterOfTheFirstSetStaysOnThatLetter) {
   editor_returns({13, 13});
-  EXPECT_EQ(form::navigate('C', true, true), 13);
+  EXPECT_EQ(navigate('C', true, true), 13);
   EXPECT_EQ(screens(visits_), (std::vector<int>{row_of('C', 1), row_of('C', 2)}));
 }
 
 TEST_F(NavigateTest, PgDnOnJLeavesTheFirstSet) {
   editor_returns({key::kPgDn});
-  EXPECT_EQ(form::navigate('J', false, false), key::kF1);
+  EXPECT_EQ(navigate('J', false, false), key::kF1);
   EXPECT_EQ(form::state().current_page, 'K');
 }
 
 TEST_F(NavigateTest, PgDnOnUFromTheMenuPageEndsAtTheLastScreen) {
   editor_returns({key::kPgDn});
-  EXPECT_EQ(form::navigate('U', true, true), key::kPgDn);
+  EXPECT_EQ(navigate('U', true, true), key::kPgDn);
   EXPECT_EQ(form::state().current_screen, form::kScreenCount);
 }
 
@@ -159,7 +160,7 @@ class NavigateEndingTest : public NavFixture, public ::testing::WithParamInterfa
 TEST_P(NavigateEndingTest, EndingKeysLeaveWhereThePageStands) {
   const EndingCase& c = GetParam();
   editor_returns({13, c.key});
-  EXPECT_EQ(form::navigate('B', c.menu_flag, c.menu_flag), c.expected);
+  EXPECT_EQ(navigate('B', c.menu_flag, c.menu_flag), c.expected);
   EXPECT_EQ(form::state().current_page, 'B');
   EXPECT_EQ(form::state().current_subscreen, 1);
 }
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NavigateEndingTest,
 
 TEST_F(NavigateTest, F4FromTheMenuPageEndsNavigation) {
   editor_returns({key::kF4});
-  EXPECT_EQ(form::navigate('C', false, true), key::kF4);
+  EXPECT_EQ(navigate('C', false, true), key::kF4);
   EXPECT_EQ(visits_.size(), 1u);
   EXPECT_EQ(form::state().current_page, 'C');
 }
@@ -184,7 +185,7 @@ TEST_F(NavigateTest, ZapEmptiesTheScreenAndDrawsItAgain) {
   form::FieldEntry* b = form::screen_table[row_of('B')].fields;
   std::strcpy(b[0].value, "X");
   editor_returns({key::kAltZ, key::kF3});
-  form::navigate('A', false, false);
+  navigate('A', false, false);
   EXPECT_EQ(screens(visits_), (std::vector<int>{0, 0}));
   EXPECT_STREQ(a[0].value, "");
   EXPECT_STREQ(b[0].value, "X");  // other screens keep their values
@@ -195,7 +196,7 @@ TEST_F(NavigateTest, ResumeFlagStartsAtTheSavedSubscreenOnce) {
   st.resume_flag = true;
   st.resume_subscreen = 2;
   editor_returns({key::kF3});
-  form::navigate('B', false, false);
+  navigate('B', false, false);
   EXPECT_EQ(visits_[0].screen, row_of('B', 3));
   EXPECT_EQ(visits_[0].subscreen, 2);
   EXPECT_FALSE(st.resume_flag);
@@ -207,13 +208,13 @@ TEST_F(NavigateTest, ASubscreenBeyondTheLetterStartsAtItsFirstScreen) {
   st.resume_flag = true;
   st.resume_subscreen = 5;  // C has two screens
   editor_returns({key::kF3});
-  form::navigate('C', false, false);
+  navigate('C', false, false);
   EXPECT_EQ(visits_[0].screen, row_of('C'));
   EXPECT_EQ(visits_[0].subscreen, 0);
 }
 
 TEST_F(NavigateTest, AnUnknownLetterGoesBackToTheMenuPageWithoutDrawing) {
-  EXPECT_EQ(form::navigate('Z', true, true), key::kF1);
+  EXPECT_EQ(navigate('Z', true, true), key::kF1);
   EXPECT_TRUE(visits_.empty());
 }
 
@@ -223,7 +224,7 @@ TEST_F(NavigateTest, AutosaveWithIntervalThreeSavesOnTheFourthScreenThenEveryThi
   std::vector<bool> saved;
   for (int screen = 1; screen <= 8; ++screen) {
     editor_returns({key::kF3});
-    form::navigate('A', false, false);
+    navigate('A', false, false);
     saved.push_back(report_saved());
     forget_report();
   }
@@ -232,7 +233,7 @@ TEST_F(NavigateTest, AutosaveWithIntervalThreeSavesOnTheFourthScreenThenEveryThi
 
 TEST_F(NavigateTest, AutosaveOffNeverSaves) {
   editor_returns({13, 13, 13, 13, key::kF3});
-  form::navigate('A', false, false);
+  navigate('A', false, false);
   EXPECT_FALSE(report_saved());
 }
 
@@ -240,7 +241,7 @@ class AutosaveRetryTest : public NavFixture, public ::testing::WithParamInterfac
 
 TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
   platform::host().set_byte(platform::hb::kAutosaveInterval, 2);
-  form::report_file_state().faults.fail_create = true;
+  platform::dos_faults().fail_create = true;
   RowWatchingKeys answers(23);
   platform::set_keyboard(&answers);
   answers.add(GetParam());  // the answer to the first failure
@@ -260,7 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r',
 // With the module's own field editor: Up in the first field of C-1 shows B-3
 // at its end-of-page prompt, and Up there goes to B-3's last editable field.
 TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {
-  form::set_page_editor(nullptr);
   keys.add({key::kUp, key::kUp, key::kF3, 'Y'});
   EXPECT_EQ(form::navigate('C', false, false), key::kF3);
   const auto& st = form::state();
@@ -271,7 +271,6 @@ TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {
 }
 
 TEST_F(NavigateTest, AltZOnAGridScreenAsksAboutTheComparable) {
-  form::set_page_editor(nullptr);
   RowWatchingKeys watch(11);
   platform::set_keyboard(&watch);
   watch.add({key::kAltZ, key::kReturn, key::kF3, 'Y'});

@@ -7,6 +7,7 @@
 #include "form/report_commands.h"
 #include "form/report_file.h"
 #include "nav_fixture.h"
+#include "platform/dos_faults.h"
 
 namespace nav_test {
 namespace {
@@ -33,7 +34,7 @@ class SaveRequestRetryTest : public NavFixture,
 TEST_P(SaveRequestRetryTest, AFailedWriteAsksAndTheRowComesBack) {
   const SaveRequestCase& c = GetParam();
   console::put_text(23, 0, "row twenty-three as the page drew it", 3);  // the prompt's page
-  form::report_file_state().faults.fail_create = true;
+  platform::dos_faults().fail_create = true;
   RowWatchingKeys answers(23);
   platform::set_keyboard(&answers);
   for (int k : c.keys_before) answers.add(static_cast<KeyCode>(k));

@@ -26,7 +26,6 @@ class PageDrawFixture : public console_test::ConsoleFixture {
     form::state().reset();
     std::strcpy(form::state().report_name, "SMITH.LND");
     form::reset_screen_tables();
-    form::reset_page_draw_state();
     platform::reset_bell_state();
     addendum::reset_text_buffer();
     addendum::alloc_work_buffers();
@@ -38,7 +37,6 @@ class PageDrawFixture : public console_test::ConsoleFixture {
     addendum::free_work_buffers();
     addendum::reset_text_buffer();
     form::reset_screen_tables();
-    form::reset_page_draw_state();
     form::state().reset();
     ConsoleFixture::TearDown();
   }

@@ -1,6 +1,6 @@
 // Page drawing in detail: the header line, boxes and group texts, the grid heading and column
-// set-up, the empty look of text fields with their markers, bad field types, the editable end
-// and the draw triggers.
+// set-up, the empty look of text fields with their markers, bad field types and the editable
+// end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -303,7 +303,7 @@ TEST_F(PageDraw, LongCommentWrapsOverItsLines) {
   expect_cells(11, 9, repeat('_', 48), 6);  // past the text the lines stay empty
 }
 
-// --- Bad field types, editable end, draw triggers ---
+// --- Bad field types, editable end ---
 
 TEST_F(PageDraw, BadFieldTypeIsReportedOnStandardOutputAndSkipped) {
   char first[6] = "", second[6] = "ab", third[6] = "";
@@ -348,38 +348,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, EditLast,
                          ::testing::Values(EditLastCase{kRowA, 19}, EditLastCase{kRowB1, 42},
                                            EditLastCase{kRowB3, 1}, EditLastCase{kRowU, 0}),
                          [](const auto& info) { return "Row" + std::to_string(info.param.row); });
-
-struct TriggerCall {
-  int subscreen;
-  int letter;
-  bool cursor_hidden;
-  char first_field_cell;  // what B-3-1's first cell shows while the triggers run
-};
-std::vector<TriggerCall> trigger_calls;
-
-void record_trigger(int subscreen, int letter) {
-  const auto& screen = platform::screen_memory();
-  trigger_calls.push_back(
-      {subscreen, letter, screen.cursor_hidden(), static_cast<char>(screen.ch(4, 19))});
-}
-
-TEST_F(PageDraw, DrawTriggersRunOnceAfterTheFieldsWithTheCurrentPage) {
-  trigger_calls.clear();
-  form::set_draw_trigger_runner(record_trigger);
-  stand_on(kRowB3);
-  form::draw_screen(kRowB3);
-  ASSERT_EQ(trigger_calls.size(), 1u);
-  EXPECT_EQ(trigger_calls[0].subscreen, 2);
-  EXPECT_EQ(trigger_calls[0].letter, 'B');
-  EXPECT_TRUE(trigger_calls[0].cursor_hidden);
-  EXPECT_EQ(trigger_calls[0].first_field_cell, '_');
-  // Afterwards the cursor is a block.
-  EXPECT_EQ(platform::screen_memory().cursor_start, 0);
-  EXPECT_EQ(platform::screen_memory().cursor_end, 7);
-  form::set_draw_trigger_runner(nullptr);
-  form::draw_screen(kRowB3);
-  EXPECT_EQ(trigger_calls.size(), 1u);
-}
 
 }  // namespace
 }  // namespace pagedraw_test

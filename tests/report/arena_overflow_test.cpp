@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/module_state.h"
+#include "platform/dos_faults.h"
 #include "platform/host_block.h"
 #include "report_fixture.h"
 
@@ -22,7 +23,6 @@ class ArenaOverflow : public ReportFixture {
     write_file("SMITH.LND", "old");
   }
   void TearDown() override {
-    form::set_arena_overflow_saver(nullptr);
     form::reset_buf();
     addendum::alloc_work_buffers();  // the exit freed them; the fixture frees them again
     ReportFixture::TearDown();
@@ -42,6 +42,20 @@ TEST_F(ArenaOverflow, OpenReportIsSavedBeforeTheProgramEnds) {
   ASSERT_GT(saved.size(), 130u);
   EXPECT_EQ(saved.substr(0, 4), "LFR:");
   EXPECT_EQ(saved.substr(129, 6), std::string("F-100\0", 6));
+}
+
+// A save that runs out of scratch space again on its way ends the program without saving again.
+TEST_F(ArenaOverflow, ASaveThatOverflowsAgainDoesNotSaveTwice) {
+  form::state().report_open = true;
+  int creates = 0;
+  platform::dos_faults().on_create = [&creates](const char*) {
+    if (++creates == 1) form::get_buf(1);  // the arena is still full
+  };
+  keys.add(13);  // the inner exit waits for RETURN too
+  overflow();
+  platform::dos_faults().reset();
+  EXPECT_EQ(creates, 1);
+  EXPECT_EQ(read_file("SMITH.LND"), "old");  // the first save never got further
 }
 
 TEST_F(ArenaOverflow, NoReportOpenWritesNothing) {

@@ -3,6 +3,7 @@
 // temporary name, the disk-full prompt and the "Saving..." line.
 #include <cstring>
 
+#include "platform/dos_faults.h"
 #include "platform/key_codes.h"
 #include "report_fixture.h"
 
@@ -31,7 +32,7 @@ class ReportSave : public ReportFixture {
 TEST_F(ReportSave, FailedSaveKeepsOldReportAndLeavesNoTemporaryFile) {
   struct Case {
     const char* name;
-    form::SaveFaults faults;
+    platform::DosFaults faults;
   } cases[] = {
       {"create refused", {.fail_create = true}},
       {"disk full in the header", {.fail_write_at = 40}},
@@ -40,11 +41,11 @@ TEST_F(ReportSave, FailedSaveKeepsOldReportAndLeavesNoTemporaryFile) {
       {"disk full at the last byte",
        {.fail_write_at = static_cast<long>(form::value_bytes_needed()) - 1}},
       {"flush to disk fails", {.fail_commit = true}},
-      {"rename fails", {.fail_rename = true}},
+      {"rename fails", {.fail_replace = true}},
   };
   for (const Case& c : cases) {
     const std::string before = old_report();
-    form::report_file_state().faults = c.faults;
+    platform::dos_faults() = c.faults;
     EXPECT_EQ(save_report("C:\\SMITH.LND"), 1) << c.name;
     EXPECT_EQ(read_file("SMITH.LND"), before) << c.name;
     EXPECT_EQ(files(), std::vector<std::string>{"SMITH.LND"}) << c.name;
@@ -99,25 +100,25 @@ TEST_F(ReportSave, BackupIsMadeFromTheOldReportWhichStaysUntilTheNewOneReplacesI
 TEST_F(ReportSave, AFailedSaveWithABackupLeavesACompleteReportUnderItsName) {
   struct Case {
     const char* name;
-    form::SaveFaults faults;
+    platform::DosFaults faults;
     bool backup_made;  // the failure came after the backup
   } cases[] = {
       {"create refused", {.fail_create = true}, false},
       {"disk full in the values", {.fail_write_at = 600}, false},
       {"flush to disk fails", {.fail_commit = true}, false},
-      {"backup refused", {.fail_backup = true}, false},
-      {"rename fails", {.fail_rename = true}, true},
+      {"backup refused", {.fail_keep_copy = true}, false},
+      {"rename fails", {.fail_replace = true}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     write_file("SMITH.LNK", "an older backup");
     const std::string before = old_report();
-    form::report_file_state().faults = c.faults;
+    platform::dos_faults() = c.faults;
     const int result = save_report("C:\\SMITH.LND", "C:\\SMITH.LNK");
-    form::report_file_state().faults = {};
+    platform::dos_faults() = {};
     EXPECT_EQ(read_file("SMITH.LNK"), c.backup_made ? before : "an older backup");
     EXPECT_EQ(files(), (std::vector<std::string>{"SMITH.LND", "SMITH.LNK"}));
-    if (c.faults.fail_backup) {
+    if (c.faults.fail_keep_copy) {
       // A backup that cannot be made does not stop the save.
       EXPECT_EQ(result, 0);
       EXPECT_NE(read_file("SMITH.LND"), before);
@@ -154,9 +155,9 @@ TEST_F(UnreadableReportSave, ASaveThatCannotKeepItFailsAndLeavesIt) {
   struct Case {
     const char* name;
     const char* kept_as;
-    form::SaveFaults faults;
+    platform::DosFaults faults;
   } cases[] = {
-      {"backup refused", "C:\\SMITH.LNK", {.fail_backup = true}},
+      {"backup refused", "C:\\SMITH.LNK", {.fail_keep_copy = true}},
       {"no backup name", "", {}},
       {"backup name is a directory", "C:\\DIR.LNK", {}},
   };
@@ -165,9 +166,9 @@ TEST_F(UnreadableReportSave, ASaveThatCannotKeepItFailsAndLeavesIt) {
     SCOPED_TRACE(c.name);
     write_file("SMITH.LND", "another program's file");
     keep_as(c.kept_as);
-    form::report_file_state().faults = c.faults;
+    platform::dos_faults() = c.faults;
     EXPECT_EQ(save_report("C:\\SMITH.LND", "C:\\SMITH.LNK"), 1);
-    form::report_file_state().faults = {};
+    platform::dos_faults() = {};
     EXPECT_EQ(read_file("SMITH.LND"), "another program's file");
     EXPECT_EQ(files(), (std::vector<std::string>{"DIR.LNK", "SMITH.LND"}));
     EXPECT_TRUE(form::report_file_state().keep_unreadable);
@@ -219,7 +220,7 @@ TEST_F(ReportSave, SavingLineIsShown) {
 
 TEST_F(ReportSave, DiskFullPromptRetriesAndAborts) {
   const std::string before = old_report();
-  form::report_file_state().faults.free_space = 700;
+  platform::dos_faults().free_space = 700;
   keys.add('r');
   keys.add('a');
   EXPECT_EQ(save_report("C:\\SMITH.LND"), 0);  // abandoned: callers go on as after a save
@@ -229,7 +230,7 @@ TEST_F(ReportSave, DiskFullPromptRetriesAndAborts) {
 }
 
 TEST_F(ReportSave, DiskFullPromptText) {
-  form::report_file_state().faults.free_space = 700;
+  platform::dos_faults().free_space = 700;
   EXPECT_THROW(save_report("C:\\SMITH.LND"), platform::KeyScriptExhausted);
   EXPECT_EQ(text_at(24, 0, 28), "Disk Full!: A=Abort/R=Retry ");
   EXPECT_EQ(attr_at(24, 0), console_test::attribute_of(9));
@@ -237,7 +238,7 @@ TEST_F(ReportSave, DiskFullPromptText) {
 
 TEST_F(ReportSave, EnoughOrUnknownSpaceWritesAtOnce) {
   for (long long free : {-1LL, 752LL, 5000000000LL}) {
-    form::report_file_state().faults.free_space = free;
+    platform::dos_faults().free_space = free;
     EXPECT_EQ(save_report("C:\\SPACE.LND"), 0) << free;
     EXPECT_EQ(read_file("SPACE.LND").size(), 752u) << free;
   }

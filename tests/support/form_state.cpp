@@ -17,7 +17,6 @@ void start_form_state(FormParts parts) {
   if (pages) addendum::init_line_pool();
   form::report_file_state().reset();
   form::reset_screen_tables();
-  if (pages) form::reset_page_draw_state();
   form::alloc_values();
   form::clear_all_values();
   form::reset_buf();
@@ -29,10 +28,7 @@ void end_form_state(FormParts parts) {
   const bool pages = parts == FormParts::kWithPages;
   form::free_values();
   form::reset_screen_tables();
-  if (pages) {
-    form::reset_page_draw_state();
-    addendum::free_line_pool();
-  }
+  if (pages) addendum::free_line_pool();
   addendum::free_work_buffers();
   form::report_file_state().reset();
   form::state().reset();

@@ -1,5 +1,5 @@
 // The get_buf arena: blocks taken from the bottom up, released in reverse order, reset, and
-// the overflow that saves through its hook and ends the program with exit code 8.
+// the overflow that ends the program with exit code 8 (the save before it: arena_overflow_test).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,22 +12,13 @@ namespace {
 
 using namespace form;
 
-int saves = 0;
-void count_save() { ++saves; }
-void save_that_needs_scratch() {
-  ++saves;
-  get_buf(1);  // the arena is still full
-}
-
 class ScratchArena : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
     reset_buf();
-    saves = 0;
   }
   void TearDown() override {
-    set_arena_overflow_saver(nullptr);
     reset_buf();
     ConsoleFixture::TearDown();
   }
@@ -81,13 +72,11 @@ TEST_F(ScratchArena, TheWholeArenaFitsOnce) {
   EXPECT_EQ(buf_free(), 0u);
 }
 
-TEST_F(ScratchArena, OverflowSavesThenEndsWithCode8) {
-  set_arena_overflow_saver(count_save);
+TEST_F(ScratchArena, OverflowEndsWithCode8) {
   get_buf(kArenaSize);
   app::ProgramExit exit = expect_exit([] { get_buf(1); });
   EXPECT_EQ(exit.code, 8);
   EXPECT_EQ(exit.message, "\a\r\nBuffer allocation error.\r\nget_buf()=0, size=1\n");
-  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(ScratchArena, OverflowMessageGivesTheFreeBytesAndTheSize) {
@@ -95,15 +84,6 @@ TEST_F(ScratchArena, OverflowMessageGivesTheFreeBytesAndTheSize) {
   app::ProgramExit exit = expect_exit([] { get_buf(200); });
   EXPECT_EQ(exit.code, 8);
   EXPECT_EQ(exit.message, "\a\r\nBuffer allocation error.\r\nget_buf()=96, size=200\n");
-}
-
-TEST_F(ScratchArena, ASaveThatOverflowsAgainDoesNotSaveTwice) {
-  set_arena_overflow_saver(save_that_needs_scratch);
-  get_buf(kArenaSize);
-  keys.add(13);  // the inner exit waits for RETURN too
-  app::ProgramExit exit = expect_exit([] { get_buf(1); });
-  EXPECT_EQ(exit.code, 8);
-  EXPECT_EQ(saves, 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The editor's key map: the keys that leave (pushed back for the caller) in
 // field mode and in addendum line mode, the keys that beep once or twice, the
-// restricted prompts, the motions that leave at the ends of the text, and the
-// document and section entry points.
+// restricted prompts and the motions that leave at the ends of the text.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -242,105 +241,6 @@ TEST_F(KeyMapTest, UpAndDownKeepTheColumnAcrossRows) {
   EXPECT_EQ(text_state().cur.pos, 87);
   EXPECT_EQ(platform::screen_memory().cursor_row, 5);
   EXPECT_EQ(platform::screen_memory().cursor_col, 55);
-}
-
-// The document command and the sections, through their entry points.
-int consume_doc_key(KeyCode*, bool) { return addendum::kDocConsumed; }
-std::vector<int> opened_sections;
-void record_section(int section) { opened_sections.push_back(section); }
-
-TEST_F(KeyMapTest, DocumentKeysGoToTheDocumentCommandFirst) {
-  addendum::EditorHooks hooks;
-  hooks.document_command = consume_doc_key;
-  addendum::set_editor_hooks(hooks);
-  EXPECT_EQ(beeps_of(key::kF6), 0u);
-  // Restricted prompts and the addendum line keep the key map.
-  EXPECT_EQ(beeps_of(key::kF6, true), 1u);
-}
-
-// A document command that starts on a document key and ends on RETURN with
-// the answer in `doc_answer`; what it and the browser were told about scraps.
-bool doc_active = false;
-int doc_answer = 0;
-std::vector<bool> scrap_flags;
-int fake_doc_command(KeyCode* key, bool scrap) {
-  scrap_flags.push_back(scrap);
-  if (!doc_active) {
-    doc_active = true;
-    return addendum::kDocConsumed;
-  }
-  if (*key != key::kReturn) return addendum::kDocConsumed;
-  doc_active = false;
-  return doc_answer;
-}
-bool fake_doc_active() { return doc_active; }
-bool fake_browse(bool scrap) {
-  scrap_flags.push_back(scrap);
-  return false;
-}
-
-// Shift-F6 and Alt-F6 start a scrap command: the keys after them belong to
-// that command, and its answers are taken for scraps.
-TEST_F(KeyMapTest, TheKeyThatStartsADocumentCommandSaysWhetherItIsForScraps) {
-  addendum::EditorHooks hooks;
-  hooks.document_command = fake_doc_command;
-  hooks.document_command_active = fake_doc_active;
-  hooks.browse_documents = fake_browse;
-  addendum::set_editor_hooks(hooks);
-  struct Case {
-    KeyCode start;
-    int answer;
-    bool scrap;
-    KeyCode pushed;  // F6 when the editor returned for the command, else F10
-  };
-  const Case cases[] = {{key::shift_fn(6), addendum::kDocBrowse, true, key::kF10},
-                        {key::kF6, addendum::kDocBrowse, false, key::kF10},
-                        {key::alt_fn(6), addendum::kDocComplete, true, key::kF10},
-                        {key::kF6, addendum::kDocComplete, false, key::kF6}};
-  for (const Case& c : cases) {
-    doc_active = false;
-    doc_answer = c.answer;
-    scrap_flags.clear();
-    keys.clear();
-    keys.add({c.start, key::kReturn, key::kF10});
-    addendum::edit_text(1, false);
-    EXPECT_EQ(console::get_key(), c.pushed) << std::hex << c.start;
-    const std::vector<bool> told(c.answer == addendum::kDocBrowse ? 3 : 2, c.scrap);
-    EXPECT_EQ(scrap_flags, told) << std::hex << c.start;
-  }
-}
-
-TEST_F(KeyMapTest, AltAOpensTheSectionOfTheFieldCode) {
-  opened_sections.clear();
-  addendum::EditorHooks hooks;
-  hooks.open_field_section = record_section;
-  addendum::set_editor_hooks(hooks);
-  std::strcpy(editor_state().field_code, "C-2-12");
-  EXPECT_EQ(beeps_of(key::kAltA), 0u);
-  ASSERT_EQ(opened_sections.size(), 1u);
-  EXPECT_STREQ(addendum::section_table[opened_sections[0]].code, "C-2-12");
-  // Not from a restricted prompt, and nothing for a field without a section.
-  beeps_of(key::kAltA, true);
-  std::strcpy(editor_state().field_code, "A-1-1");
-  beeps_of(key::kAltA);
-  EXPECT_EQ(opened_sections.size(), 1u);
-}
-
-TEST_F(KeyMapTest, TypingPastTheFieldGoesIntoAnEmptySection) {
-  opened_sections.clear();
-  addendum::EditorHooks hooks;
-  hooks.open_field_section = record_section;
-  addendum::set_editor_hooks(hooks);
-  addendum::reset_sections();
-  std::strcpy(editor_state().field_code, "I-1-2");
-  platform::host().set_byte(platform::hb::kTypeIntoAddendum, 1);
-  open(one_line(3, 3, 10), "abc");
-  keys.add({'d', key::kF10});
-  addendum::edit_text(3, false);
-  console::get_key();
-  EXPECT_EQ(text(), "abcd");
-  ASSERT_EQ(opened_sections.size(), 1u);
-  EXPECT_STREQ(addendum::section_table[opened_sections[0]].code, "I-1-2");
 }
 
 }  // namespace

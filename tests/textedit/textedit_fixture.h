@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "addendum/editor_hooks.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
@@ -48,13 +47,11 @@ class TextEditTest : public console_test::ConsoleFixture {
     addendum::alloc_work_buffers();
     addendum::reset_text_buffer();
     addendum::reset_editor_state();
-    addendum::reset_editor_hooks();
     platform::reset_bell_state();
     platform::host().set_byte(platform::hb::kInsertMode, 1);
   }
   void TearDown() override {
     addendum::set_date_source(nullptr);
-    addendum::reset_editor_hooks();
     addendum::reset_editor_state();
     addendum::free_work_buffers();
     platform::set_keyboard(&keys);

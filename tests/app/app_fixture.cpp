@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,27 +14,18 @@
 #include "form/module_state.h"
 #include "form/release_version.h"
 #include "platform/dos_files.h"
+#include "platform/host_segment_file.h"
 #include "support/scratch_drive.h"
 
 namespace app_test {
 namespace {
-std::uint8_t segment_store[platform::kHostSegmentSize];
-
-std::uint8_t* map_by_name(const char* path) {
-  return std::strcmp(path, kSegmentName) == 0 ? segment_store : nullptr;
-}
+std::uint8_t* mapped_segment = nullptr;
 }  // namespace
 
-std::uint8_t* fixture_segment() { return segment_store; }
+std::uint8_t* fixture_segment() { return mapped_segment; }
 
 void AppFixture::SetUp() {
   ConsoleFixture::SetUp();
-  std::memcpy(segment_store, segment_, sizeof segment_store);
-  segment_store[platform::hdr::kSignature] = app::kHostSignature;
-  segment_store[platform::hdr::kModuleId] = app::kModuleIdentifier;
-  platform::host().attach(segment_store);
-  app::set_segment_mapper(&map_by_name);
-  set_words(kSegmentName, nullptr);
   form::state().reset();
   app::report_locks().reset();
   form::reset_release_version();
@@ -43,13 +35,28 @@ void AppFixture::SetUp() {
   test_support::map_drives_c_and_d(base_);
   std::filesystem::create_directories(c() + "/DATA");
   addendum::alloc_work_buffers();
+
+  std::uint8_t contents[platform::kHostSegmentSize];
+  std::memcpy(contents, segment_, sizeof contents);
+  contents[platform::hdr::kSignature] = app::kHostSignature;
+  contents[platform::hdr::kModuleId] = app::kModuleIdentifier;
+  segment_path_ = base_ + "/menuhost.seg";
+  const int fd = platform::create_host_segment_file(segment_path_, contents, nullptr);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  set_words(segment_path_.c_str(), nullptr);
+  mapped_segment = app::valid_host_segment();
+  ASSERT_NE(mapped_segment, nullptr);
+  platform::host().attach(mapped_segment);
 }
 
 void AppFixture::TearDown() {
   addendum::free_work_buffers();
   platform::dos_reset();
+  platform::host().detach();
+  app::reset_host_words();
+  mapped_segment = nullptr;
   test_support::remove_scratch_dir(base_);
-  app::set_segment_mapper(nullptr);
   unsetenv(app::kSegmentVariable);
   unsetenv(app::kOffsetVariable);
   ConsoleFixture::TearDown();
@@ -80,7 +87,7 @@ bool AppFixture::exists(const std::string& path) { return std::filesystem::exist
 std::string AppFixture::row_text(int row, int n) { return text_at(row, 0, n); }
 
 std::string AppFixture::slot(std::size_t offset) {
-  const char* p = reinterpret_cast<const char*>(segment_store + offset);
+  const char* p = reinterpret_cast<const char*>(mapped_segment + offset);
   return std::string(p, strnlen(p, platform::hdr::kCommandSlotSize));
 }
 

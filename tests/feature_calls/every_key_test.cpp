@@ -10,8 +10,9 @@
 #include "console/screen.h"
 #include "fieldedit/editor_fixture.h"
 #include "platform/key_codes.h"
+#include "recorded_features.h"
 
-namespace fieldedit_test {
+namespace feature_calls {
 namespace {
 
 // More field entries than this after one key, without a key read, is a loop.
@@ -52,11 +53,12 @@ std::vector<std::string> one_field_of_each_type() {
   return codes;
 }
 
-class EveryKey : public EditorFixture {
+class EveryKey : public fieldedit_test::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    form::set_trigger_runners(&count_entry, nullptr);
+    features() = {};
+    features().entry_triggers = &count_entry;
   }
 };
 
@@ -97,4 +99,4 @@ TEST_F(EveryKey, ReachingAFieldOfEachTypeEndsWithinBoundedSteps) {
 }
 
 }  // namespace
-}  // namespace fieldedit_test
+}  // namespace feature_calls

@@ -1,0 +1,63 @@
+// The feature entry points of this test program: each asks the running test's answer, or
+// answers as the form without the feature does.
+#include "recorded_features.h"
+
+#include "addendum/addendum_writer.h"
+#include "addendum/documents.h"
+#include "console/screen.h"
+#include "form/recalc.h"
+
+namespace feature_calls {
+
+RecordedFeatures& features() {
+  static RecordedFeatures f;
+  return f;
+}
+
+}  // namespace feature_calls
+
+using feature_calls::features;
+
+namespace calc {
+
+int run_exit_triggers(int next, int key) {
+  return features().exit_triggers ? features().exit_triggers(next, key) : next;
+}
+int run_entry_triggers(int field, int key) {
+  return features().entry_triggers ? features().entry_triggers(field, key) : field;
+}
+void run_draw_triggers(int subscreen, int letter) {
+  if (features().draw_triggers) features().draw_triggers(subscreen, letter);
+}
+
+}  // namespace calc
+
+namespace library {
+
+int doc_command(KeyCode* key, bool scrap) {
+  return features().doc_command ? features().doc_command(key, scrap) : kDocGoOn;
+}
+bool doc_command_active() {
+  return features().doc_command_active && features().doc_command_active();
+}
+bool doc_command_continuing() { return false; }
+void reset_doc_command() {}
+bool browse_field_documents(bool scrap) {
+  return features().browse_field_documents && features().browse_field_documents(scrap);
+}
+int import_documents(int field) { return field; }
+void clear_doc_status() {}
+void release_file(const char*) {}
+
+}  // namespace library
+
+namespace addendum {
+
+void open_sections_menu() {}
+bool can_open_field_section() { return static_cast<bool>(features().open_field_section); }
+void open_field_section(int section) {
+  if (features().open_field_section) features().open_field_section(section);
+}
+void refresh_ruler() {}
+
+}  // namespace addendum
