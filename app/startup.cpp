@@ -16,6 +16,7 @@
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "app/main_loop.h"
+#include "app/module_reset.h"
 #include "app/report_lock.h"
 #include "app/report_recovery.h"
 #include "app/report_saving.h"
@@ -43,19 +44,6 @@ void choose_video_mode() {
   }
 }
 
-void reset_loop_state(LoopState& loop) {
-  form::ModuleState& st = form::state();
-  st.grid_column = 0;
-  st.autosave_countdown = platform::host().byte(platform::hb::kAutosaveInterval);
-  st.resume_page = -1;
-  st.resume_subscreen = 0;
-  st.resume_field = -1;
-  st.return_field = -1;
-  st.resume_flag = false;
-  st.save_on_exit = true;
-  loop = LoopState{};
-}
-
 void clear_resume_position() {
   form::ModuleState& st = form::state();
   st.resume_page = -1;
@@ -67,10 +55,10 @@ void clear_resume_position() {
 }  // namespace
 
 void run_module(int argc, char** argv, const FormPages& pages) {
+  reset_module_state();
   form::ModuleState& st = form::state();
   apply_host_environment();
   console::install_hooks();
-  st.report_open = false;
   choose_video_mode();
   logon_test(kModuleIdentifier);
   addendum::alloc_work_buffers();
@@ -78,7 +66,7 @@ void run_module(int argc, char** argv, const FormPages& pages) {
   addendum::init_line_pool();
 
   LoopState loop;
-  reset_loop_state(loop);
+  st.autosave_countdown = platform::host().byte(platform::hb::kAutosaveInterval);
   if (argc < 2) exit_with_message(kExitOk, "Loading Previous Program...");
 
   // The name is a file of the data directory: a name DOS would not take is

@@ -138,17 +138,11 @@ class AddendumFixture : public console_test::ConsoleFixture {
     set_pair(platform::hb::kAddendumDrive, "C:", "\\ADD\\");
     set_report("SMITH.LND");
     addendum::alloc_work_buffers();
-    addendum::reset_line_pool();
-    addendum::reset_sections();
     addendum::init_line_pool();
   }
   void TearDown() override {
-    addendum::reset_line_pool();
-    addendum::reset_sections();
-    addendum::free_work_buffers();
-    platform::dos_unmap_all();
-    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
+    test_support::remove_scratch_dir(dir_.string());
   }
 
   void set_pair(std::size_t drive_offset, const char* drive, const char* dir) {

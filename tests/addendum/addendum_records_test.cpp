@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "addendum_fixture.h"
+#include "support/module_fixture.h"
 
 namespace addendum_test {
 namespace {
@@ -51,7 +52,7 @@ struct RecordCase {
   RecordRead second;   // result of a second read
 };
 
-class ReadRecord : public ::testing::TestWithParam<RecordCase> {};
+class ReadRecord : public test_support::ModuleParamFixture<RecordCase> {};
 
 const std::string kNext = record(-1, -1, "next");
 

@@ -5,22 +5,18 @@
 #include <cstring>
 
 #include "addendum_fixture.h"
+#include "support/module_fixture.h"
 
 namespace addendum_test {
 namespace {
 
 using namespace addendum;
 
-class LinePool : public ::testing::Test {
+class LinePool : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
-    reset_line_pool();
-    reset_sections();
+    ModuleFixture::SetUp();
     init_line_pool();
-  }
-  void TearDown() override {
-    reset_line_pool();
-    reset_sections();
   }
   // Index of the n-th line of a section's chain.
   static int nth_line(int section, int n) {

@@ -15,16 +15,7 @@
 namespace addendum_test {
 namespace {
 
-class WorkBuffers : public console_test::ConsoleFixture {
- protected:
-  void TearDown() override {
-    app::set_heap_allocator(nullptr);
-    addendum::reset_line_pool();
-    addendum::free_work_buffers();
-    platform::screen_memory().reset();
-    ConsoleFixture::TearDown();
-  }
-};
+using WorkBuffers = console_test::ConsoleFixture;
 
 TEST_F(WorkBuffers, AllocationGivesEmptyBuffersAndTheScreenWidth) {
   platform::screen_memory().columns = 40;

@@ -26,9 +26,6 @@ std::uint8_t* fixture_segment() { return mapped_segment; }
 
 void AppFixture::SetUp() {
   ConsoleFixture::SetUp();
-  form::state().reset();
-  app::report_locks().reset();
-  form::reset_release_version();
 
   base_ = test_support::make_scratch_dir("apptest-");
   ASSERT_FALSE(base_.empty());
@@ -45,21 +42,19 @@ void AppFixture::SetUp() {
   ASSERT_GE(fd, 0);
   close(fd);
   set_words(segment_path_.c_str(), nullptr);
-  mapped_segment = app::valid_host_segment();
+  // The fixture's own view of the file, as the loader has one beside the module's.
+  mapped_segment = platform::map_host_segment(segment_path_, nullptr);
   ASSERT_NE(mapped_segment, nullptr);
   platform::host().attach(mapped_segment);
 }
 
 void AppFixture::TearDown() {
-  addendum::free_work_buffers();
-  platform::dos_reset();
-  platform::host().detach();
-  app::reset_host_words();
+  ConsoleFixture::TearDown();
+  platform::unmap_host_segment(mapped_segment);
   mapped_segment = nullptr;
   test_support::remove_scratch_dir(base_);
   unsetenv(app::kSegmentVariable);
   unsetenv(app::kOffsetVariable);
-  ConsoleFixture::TearDown();
 }
 
 void AppFixture::set_words(const char* segment, const char* offset) {

@@ -42,7 +42,6 @@ TEST_F(ExitTest, TextInTheWorkBufferSurvivesItsRelease) {
   keys.add(key::kReturn);
   app::ProgramExit exit = exit_of([&] { app::exit_with_message(2, work); });
   EXPECT_EQ(exit.message, "INIT_TEXT: String too long");
-  addendum::alloc_work_buffers();  // the fixture frees them again
 }
 
 void* no_memory(std::size_t) { return nullptr; }

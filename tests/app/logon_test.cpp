@@ -59,8 +59,10 @@ TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
                                        "a\nb\nc\nd\ne\nf\n" + "1.70.03 \t\r\n");
   app::logon_test(app::kModuleIdentifier);
   ASSERT_TRUE(platform::host().attached());
-  EXPECT_EQ(platform::host().base(), fixture_segment());
-  EXPECT_EQ(platform::host().block(), fixture_segment() + 254);
+  EXPECT_EQ(platform::host().block(), platform::host().base() + 254);
+  // The module's mapping of the segment file: what the loader writes there, the module sees.
+  fixture_segment()[300] = 0x5C;
+  EXPECT_EQ(platform::host().block()[300 - 254], 0x5C);
   EXPECT_STREQ(form::release_version(), "1.70.03");
 }
 

@@ -46,8 +46,6 @@ class StartupTest : public AppFixture {
   app::ProgramExit run_on(const char* report, int page, const char* mode = nullptr) {
     calls.clear();
     stop_page = page;
-    form::state().reset();
-    addendum::free_work_buffers();
     std::string a0 = "landform", a1 = report, a2 = mode ? mode : "";
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
     return exit_of([&] {

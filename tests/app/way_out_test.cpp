@@ -84,7 +84,6 @@ class WayOutTest : public AppFixture {
   }
   // Runs the module as the loader starts it, with the keys given.
   app::ProgramExit run(std::initializer_list<const char*> args) {
-    addendum::free_work_buffers();  // start-up allocates them again
     std::vector<char*> argv;
     std::vector<std::string> words{"landform"};
     words.insert(words.end(), args.begin(), args.end());

@@ -6,6 +6,7 @@
 
 #include "console/keyboard.h"
 #include "platform/dos_files.h"
+#include "support/module_fixture.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct TextCase {
   const char* expect;
 };
 
-class SkipSpaces : public ::testing::TestWithParam<TextCase> {};
+class SkipSpaces : public test_support::ModuleParamFixture<TextCase> {};
 TEST_P(SkipSpaces, SkipsTabsLineFeedsAndBlanks) {
   EXPECT_STREQ(console::skip_spaces(GetParam().text), GetParam().expect);
 }
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipSpaces,
                                            TextCase{"   ", ""}, TextCase{"", ""},
                                            TextCase{"\r x", "\r x"}));
 
-class TrimRight : public ::testing::TestWithParam<TextCase> {};
+class TrimRight : public test_support::ModuleParamFixture<TextCase> {};
 TEST_P(TrimRight, CutsTrailingBlanksInPlace) {
   std::string buffer = GetParam().text;
   EXPECT_EQ(console::trim_right(buffer.data()), buffer.data());
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimRight,
                                            TextCase{" a b ", " a b"}, TextCase{" \r\n", ""},
                                            TextCase{"", ""}));
 
-class CutExtension : public ::testing::TestWithParam<TextCase> {};
+class CutExtension : public test_support::ModuleParamFixture<TextCase> {};
 TEST_P(CutExtension, CutsAtTheFirstDot) {
   std::string buffer = GetParam().text;
   console::cut_extension(buffer.data());

@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "platform/screen_memory.h"
 #include "support/console_fixture.h"
+#include "support/module_fixture.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ struct ShadowCase {
   std::uint8_t shadow;
 };
 
-class ShadowCases : public ::testing::TestWithParam<ShadowCase> {};
+class ShadowCases : public test_support::ModuleParamFixture<ShadowCase> {};
 
 TEST_P(ShadowCases, NibblesSwappedWithTheSignCarriedAndNoBlink) {
   EXPECT_EQ(console::shadow_attribute(GetParam().frame), GetParam().shadow);

@@ -9,17 +9,19 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
-class DosDrives : public ::testing::Test {
+class DosDrives : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     base_ = test_support::make_scratch_dir("dosfiles-");
     ASSERT_FALSE(base_.empty());
     test_support::map_drives_c_and_d(base_);
   }
   void TearDown() override {
-    platform::dos_reset();
+    ModuleFixture::TearDown();
     test_support::remove_scratch_dir(base_);
   }
 

@@ -12,15 +12,17 @@
 #include <vector>
 
 #include "platform/host_block.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
 using namespace platform;
 
 namespace {
 
-class HostSegmentFile : public ::testing::Test {
+class HostSegmentFile : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     dir_ = test_support::make_scratch_dir("hostseg-");
     ASSERT_FALSE(dir_.empty());
     path_ = dir_ + "/HOST.SEG";
@@ -29,6 +31,7 @@ class HostSegmentFile : public ::testing::Test {
     unsetenv(kHostSegmentVariable);
     unsetenv(kHostOffsetVariable);
     test_support::remove_scratch_dir(dir_);
+    ModuleFixture::TearDown();
   }
   std::string dir_, path_;
 };

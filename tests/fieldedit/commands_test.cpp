@@ -6,6 +6,7 @@
 
 #include "addendum/help.h"
 #include "fieldedit/editor_fixture.h"
+#include "support/module_fixture.h"
 
 namespace fieldedit_test {
 namespace {
@@ -131,7 +132,7 @@ struct LibraryNameCase {
   const char* name;
 };
 
-class LibraryName : public ::testing::TestWithParam<LibraryNameCase> {};
+class LibraryName : public test_support::ModuleParamFixture<LibraryNameCase> {};
 
 TEST_P(LibraryName, ExtensionEndsInD) {
   const LibraryNameCase& c = GetParam();

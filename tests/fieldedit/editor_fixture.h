@@ -1,6 +1,6 @@
 // Fixture for field editor tests: the console fixture, a scratch directory as drive C:, the
-// work buffers, line pool and values, fresh editor and navigation state, and a keyboard that
-// notes what the screen showed at each key the editor waited for.
+// work buffers, line pool and values, and a keyboard that notes what the screen showed at each
+// key the editor waited for.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -69,21 +69,11 @@ class EditorFixture : public console_test::ConsoleFixture {
     ASSERT_FALSE(dir_.empty());
     test_support::map_drive_c(dir_.string());
     test_support::start_form_state(test_support::FormParts::kWithPages);
-    addendum::reset_sections();
-    addendum::reset_editor_state();
-    addendum::reset_text_buffer();
-    form::reset_field_editor_state();
-    console::reset_number_state();
-    platform::reset_bell_state();
     std::strcpy(form::state().report_name, "SMITH.LND");
   }
   void TearDown() override {
-    test_support::end_form_state(test_support::FormParts::kWithPages);
-    addendum::reset_sections();
-    form::reset_field_editor_state();
-    platform::dos_unmap_all();
-    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
+    test_support::remove_scratch_dir(dir_.string());
   }
 
   // Draws the page of a field code as navigation does and gives the field's index.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "loader/workspace.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
 namespace {
@@ -15,9 +16,10 @@ namespace fs = std::filesystem;
 using test_support::read_host_file;
 using test_support::write_host_file;
 
-class HelpInstallTest : public ::testing::Test {
+class HelpInstallTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     root = fs::temp_directory_path() /
            ("helpinst-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -27,7 +29,10 @@ class HelpInstallTest : public ::testing::Test {
     write_host_file(source, "new help");
     settings = loader::default_settings();
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    fs::remove_all(root);
+    ModuleFixture::TearDown();
+  }
   fs::path target() const { return root / "ws" / "PROGRAM" / "FORM.HLP"; }
 
   fs::path root, source;

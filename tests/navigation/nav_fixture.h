@@ -74,8 +74,6 @@ class NavFixture : public console_test::ConsoleFixture {
     ASSERT_FALSE(dir_.empty());
     test_support::map_drive_c(dir_.string());
     test_support::start_form_state(test_support::FormParts::kWithPages);
-    platform::reset_bell_state();
-    addendum::reset_editor_state();
     std::strcpy(form::state().report_name, "SMITH.LND");
     script_.clear();
     visits_.clear();
@@ -83,11 +81,8 @@ class NavFixture : public console_test::ConsoleFixture {
   }
   void TearDown() override {
     current_ = nullptr;
-    addendum::reset_editor_state();
-    test_support::end_form_state(test_support::FormParts::kWithPages);
-    platform::dos_unmap_all();
-    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
+    test_support::remove_scratch_dir(dir_.string());
   }
 
   // Navigation with the scripted field editor on every page, and the main loop's pages with it.

@@ -7,18 +7,13 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "support/module_fixture.h"
 
 namespace {
 
 using console::calc_state;
 
-class ExpressionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    console::reset_number_state();
-    console::reset_calc_state();
-  }
-};
+using ExpressionTest = test_support::ModuleFixture;
 
 struct ExpressionCase {
   const char* text;

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "platform/host_block.h"
+#include "support/module_fixture.h"
 
 namespace {
 
 using console::number_flags;
 
-class NumberTextTest : public ::testing::Test {
+class NumberTextTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     platform::fill_default_host_segment(segment_);
     platform::host().attach(segment_);
-    console::reset_number_state();
   }
-  void TearDown() override { platform::host().detach(); }
 
   void set_zero_text(int number_class, const char* text) {
     char* slot = platform::host().text(platform::hb::kZeroTexts +

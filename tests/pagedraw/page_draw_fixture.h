@@ -11,6 +11,7 @@
 #include "form/screen_tables.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
+#include "support/form_state.h"
 #include "tables/table_lookup.h"
 
 namespace pagedraw_test {
@@ -23,22 +24,8 @@ class PageDrawFixture : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    form::state().reset();
     std::strcpy(form::state().report_name, "SMITH.LND");
-    form::reset_screen_tables();
-    platform::reset_bell_state();
-    addendum::reset_text_buffer();
-    addendum::alloc_work_buffers();
-    form::alloc_values();
-    form::clear_all_values();
-  }
-  void TearDown() override {
-    form::free_values();
-    addendum::free_work_buffers();
-    addendum::reset_text_buffer();
-    form::reset_screen_tables();
-    form::state().reset();
-    ConsoleFixture::TearDown();
+    test_support::start_form_state(test_support::FormParts::kReportOnly);
   }
 
   static char* value_of(const char* code) {

@@ -22,11 +22,6 @@ class ArenaOverflow : public ReportFixture {
     std::strcpy(form::state().report_name, "SMITH.LND");
     write_file("SMITH.LND", "old");
   }
-  void TearDown() override {
-    form::reset_buf();
-    addendum::alloc_work_buffers();  // the exit freed them; the fixture frees them again
-    ReportFixture::TearDown();
-  }
   void overflow() {
     form::get_buf(form::kArenaSize);
     app::ProgramExit exit = expect_exit([] { form::get_buf(1); });

@@ -76,10 +76,8 @@ class ReportFixture : public console_test::ConsoleFixture {
     test_support::start_form_state(test_support::FormParts::kReportOnly);
   }
   void TearDown() override {
-    test_support::end_form_state(test_support::FormParts::kReportOnly);
-    platform::dos_unmap_all();
-    test_support::remove_scratch_dir(dir_.string());
     ConsoleFixture::TearDown();
+    test_support::remove_scratch_dir(dir_.string());
   }
 
   fs::path host(const std::string& name) const { return dir_ / name; }

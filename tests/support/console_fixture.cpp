@@ -1,5 +1,5 @@
-// The console fixture: host segment with the test colours, blank screen,
-// reset screen and keyboard state, scripted keys, throwing exits.
+// The console fixture: host segment with the test colours, scripted keys,
+// throwing exits.
 #include "support/console_fixture.h"
 
 #include <cstring>
@@ -14,12 +14,10 @@ const std::uint8_t kTestColours[16] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26,
                                        0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F};
 
 void ConsoleFixture::SetUp() {
+  ModuleFixture::SetUp();
   platform::fill_default_host_segment(segment_);
   std::memcpy(segment_ + platform::kHostHeaderSize + platform::hb::kColourTable, kTestColours, 16);
   platform::host().attach(segment_);
-  platform::screen_memory().reset();
-  console::reset_screen_state();
-  console::reset_keyboard_state();
   platform::set_keyboard(&keys);
   app::set_terminate_handler(
       [](int code, const std::string& message) { throw app::ProgramExit(code, message); });
@@ -27,10 +25,7 @@ void ConsoleFixture::SetUp() {
 
 void ConsoleFixture::TearDown() {
   app::set_terminate_handler(nullptr);
-  platform::set_keyboard(nullptr);
-  console::reset_keyboard_state();
-  console::reset_screen_state();
-  platform::host().detach();
+  ModuleFixture::TearDown();
 }
 
 void ConsoleFixture::set_colour(int colour, std::uint8_t attribute) {

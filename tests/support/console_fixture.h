@@ -1,6 +1,6 @@
-// Test fixture for code that draws on the screen or reads keys: a host
-// segment with a known colour table, a blank screen, empty screen and
-// keyboard state, a scripted keyboard, and exits that throw app::ProgramExit.
+// Test fixture for code that draws on the screen or reads keys: on a fresh
+// machine and module, a host segment with a known colour table, a scripted
+// keyboard, and exits that throw app::ProgramExit.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/program_exit.h"
 #include "platform/host_block.h"
 #include "platform/keyboard_device.h"
+#include "support/module_fixture.h"
 
 namespace console_test {
 
@@ -45,7 +46,7 @@ class WatchedKeys : public KeyScript {
   std::function<void()> before_read;
 };
 
-class ConsoleFixture : public ::testing::Test {
+class ConsoleFixture : public test_support::ModuleFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

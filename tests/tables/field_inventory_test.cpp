@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/screen_tables.h"
+#include "support/module_fixture.h"
 #include "tables/table_lookup.h"
 
 namespace {
@@ -87,7 +88,7 @@ const FieldCase kFields[] = {
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.code; }
 
-class FieldSpotCheck : public ::testing::TestWithParam<FieldCase> {};
+class FieldSpotCheck : public test_support::ModuleParamFixture<FieldCase> {};
 
 TEST_P(FieldSpotCheck, MatchesTheInventory) {
   const FieldCase& c = GetParam();

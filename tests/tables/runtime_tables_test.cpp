@@ -5,16 +5,14 @@
 #include <cstring>
 
 #include "form/screen_tables.h"
+#include "support/module_fixture.h"
 #include "tables/table_lookup.h"
 
 namespace {
 
 using namespace form;
 
-class RuntimeTables : public ::testing::Test {
- protected:
-  void TearDown() override { reset_screen_tables(); }
-};
+using RuntimeTables = test_support::ModuleFixture;
 
 TEST_F(RuntimeTables, CustomPageStartsHiddenWithEmptyWritableLabels) {
   ASSERT_EQ(screen_table[29].fields, custom_fields);

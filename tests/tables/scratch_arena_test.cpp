@@ -12,17 +12,7 @@ namespace {
 
 using namespace form;
 
-class ScratchArena : public console_test::ConsoleFixture {
- protected:
-  void SetUp() override {
-    ConsoleFixture::SetUp();
-    reset_buf();
-  }
-  void TearDown() override {
-    reset_buf();
-    ConsoleFixture::TearDown();
-  }
-};
+using ScratchArena = console_test::ConsoleFixture;
 
 TEST_F(ScratchArena, BlocksComeFromTheBottomUpWithAZeroFirstByte) {
   std::memset(arena_base(), 'x', kArenaSize);

@@ -9,6 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/key_table.h"
+#include "support/module_fixture.h"
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ struct SequenceCase {
 
 std::ostream& operator<<(std::ostream& os, const SequenceCase& c) { return os << c.name; }
 
-class SequenceTable : public ::testing::TestWithParam<SequenceCase> {};
+class SequenceTable : public test_support::ModuleParamFixture<SequenceCase> {};
 
 TEST_P(SequenceTable, DecodesToOneKey) {
   const SequenceCase& c = GetParam();

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/teletype.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
 namespace platform {
@@ -21,22 +22,20 @@ namespace fs = std::filesystem;
 
 using test_support::read_host_file;
 
-class PrintScreenTest : public ::testing::Test {
+class PrintScreenTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     dir = fs::temp_directory_path() / ("lf-print-" + std::to_string(getpid()));
     fs::create_directories(dir);
     print_file = dir / "PRINT.TXT";
     setenv("LANDFORM_PRINT_FILE", print_file.c_str(), 1);
-    reset_print_screen_state();
     set_printer_program("");
-    reset_bell_state();
-    screen_memory().reset();
   }
   void TearDown() override {
     unsetenv("LANDFORM_PRINT_FILE");
-    reset_print_screen_state();
     fs::remove_all(dir);
+    ModuleFixture::TearDown();
   }
   void put(int row, int col, const char* text) {
     for (int i = 0; text[i] != '\0'; ++i)

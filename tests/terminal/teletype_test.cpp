@@ -6,16 +6,13 @@
 #include <string>
 
 #include "platform/screen_memory.h"
+#include "support/module_fixture.h"
 
 namespace platform {
 namespace {
 
-class TeletypeTest : public ::testing::Test {
+class TeletypeTest : public test_support::ModuleFixture {
  protected:
-  void SetUp() override {
-    screen().reset();
-    reset_bell_state();
-  }
   static ScreenMemory& screen() { return screen_memory(); }
   static std::string row_text(int row, int from, int n) {
     std::string s;

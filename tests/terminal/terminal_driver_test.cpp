@@ -19,13 +19,15 @@
 #include "platform/signals.h"
 #include "platform/teletype.h"
 #include "platform/terminal_caps.h"
+#include "support/module_fixture.h"
 
 namespace platform {
 namespace {
 
-class TerminalDriverTest : public ::testing::Test {
+class TerminalDriverTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     winsize ws{};
     ws.ws_row = 25;
     ws.ws_col = 80;
@@ -42,6 +44,7 @@ class TerminalDriverTest : public ::testing::Test {
     close(master);
     close(slave);
     reset_print_screen_state();
+    ModuleFixture::TearDown();
   }
   void type(const std::string& bytes) {
     ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "support/module_fixture.h"
 
 namespace platform {
 namespace {
@@ -86,9 +87,10 @@ struct TerminalModel {
   }
 };
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     screen.reset();
     renderer.set_terminal_size(25, 80);
     renderer.set_colour_depth(ColourDepth::kSixteen);

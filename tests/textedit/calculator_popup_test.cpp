@@ -36,15 +36,7 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
     ConsoleFixture::SetUp();
     set_host_text(platform::hb::kZeroTexts, "0");
     addendum::alloc_work_buffers();
-    addendum::reset_text_buffer();
-    addendum::reset_editor_state();
     platform::set_keyboard(&watched);
-  }
-  void TearDown() override {
-    addendum::free_work_buffers();
-    addendum::reset_text_buffer();
-    addendum::reset_editor_state();
-    ConsoleFixture::TearDown();
   }
 
   // Puts the field's text into the work buffer and runs the pop-up on the keys.

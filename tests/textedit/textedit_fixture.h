@@ -43,19 +43,8 @@ class TextEditTest : public console_test::ConsoleFixture {
  protected:
   void SetUp() override {
     ConsoleFixture::SetUp();
-    form::state().reset();
     addendum::alloc_work_buffers();
-    addendum::reset_text_buffer();
-    addendum::reset_editor_state();
-    platform::reset_bell_state();
     platform::host().set_byte(platform::hb::kInsertMode, 1);
-  }
-  void TearDown() override {
-    addendum::set_date_source(nullptr);
-    addendum::reset_editor_state();
-    addendum::free_work_buffers();
-    platform::set_keyboard(&keys);
-    ConsoleFixture::TearDown();
   }
 
   // The geometry of a field of the form (page letter, sub-screen from 0, field index from 0).
