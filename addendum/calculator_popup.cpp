@@ -11,6 +11,7 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/expression.h"
 #include "console/keyboard.h"
 #include "console/number_text.h"
@@ -22,9 +23,6 @@ namespace {
 
 // The saved rectangle; the box is one row and one column smaller (shadow).
 constexpr int kTop = 6, kLeft = 13, kBottom = 19, kRight = 67;
-constexpr int kBoxColour = 11;
-constexpr int kHelpColour = 1;
-constexpr int kTotalColour = 8;
 constexpr int kLineRow = 9, kLineCol = 15, kLineWidth = 50;
 constexpr int kTotalRow = 10, kTotalCol = 25, kTotalWidth = 10;
 
@@ -43,12 +41,12 @@ constexpr HelpLine kHelp[] = {
 };
 
 void draw_calculator() {
-  console::draw_box(kLeft, kTop, kRight - 1, kBottom - 1, "TARN CALCULATOR", kBoxColour);
+  console::draw_box(kLeft, kTop, kRight - 1, kBottom - 1, "TARN CALCULATOR", colour::kBackground);
   console::set_position(kLineRow, kLineCol);
   console::put_underline(kLineWidth);
-  console::put_text(kTotalRow, kLineCol, "TOTAL =", kHelpColour);
-  console::put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
-  for (const HelpLine& h : kHelp) console::put_text(h.row, h.col, h.text, kHelpColour);
+  console::put_text(kTotalRow, kLineCol, "TOTAL =", colour::kCaption);
+  console::put_text(kTotalRow, kTotalCol, "__________", colour::kTotal);
+  for (const HelpLine& h : kHelp) console::put_text(h.row, h.col, h.text, colour::kCaption);
 }
 
 // The total of the expression, with as many decimals as its most precise
@@ -102,8 +100,8 @@ bool calculator_popup(int& text_pos) {
       total = total_of(work);
       // Over fresh underscores: an empty total (a zero text that is empty)
       // must not leave the previous total standing.
-      console::put_text(kTotalRow, kTotalCol, "__________", kTotalColour);
-      console::put_text(kTotalRow, kTotalCol, total.c_str(), kTotalColour);
+      console::put_text(kTotalRow, kTotalCol, "__________", colour::kTotal);
+      console::put_text(kTotalRow, kTotalCol, total.c_str(), colour::kTotal);
       if (last == key::kEsc || last == key::kF3) break;
       edit_text(text_state().cur.pos, true);
       last = console::get_key();

@@ -8,6 +8,7 @@
 #include "addendum/documents.h"
 #include "addendum/text_buffer_lines.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/exit.h"
 #include "console/screen.h"
 #include "platform/screen_memory.h"
@@ -117,9 +118,9 @@ void erase_line(TextSegment& g, bool lower, int from) {
   const int stop = std::min<int>(std::max<int>(end, r), platform::kScreenCols);
   for (int c = std::max(from, start); c < stop; ++c) {
     if (c < end) {
-      put_cell(row, c, '_', kEmptyColour);
+      put_cell(row, c, '_', colour::kEmpty);
     } else {
-      put_cell(row, c, ' ', kOutsideColour);
+      put_cell(row, c, ' ', colour::kBackground);
     }
   }
   r = static_cast<std::int16_t>(std::max(std::max(from, start), end));

@@ -14,13 +14,6 @@ constexpr int kWrapLookBack = 10;     // characters searched back for a break on
 constexpr int kMarginBeyondLine = 5;  // right margin past the continuation lines
 constexpr int kDefaultMargin = 77;    // the right margin when none is set
 
-// Colour indexes of the cells of a text field.
-constexpr int kTextColour = 7;
-constexpr int kMarkedColour = 5;    // a position marked by the document library
-constexpr int kOverrunColour = 9;   // drawn past the shifted end of a lower line
-constexpr int kEmptyColour = 6;     // "_" of an empty position, the hyphen of a broken word
-constexpr int kOutsideColour = 11;  // a column outside the capacity
-
 // Two screen lines sharing their capacity: the upper line ends at upper_col +
 // upper_len + shift, the lower line at lower_col + lower_len - shift.
 struct TextSegment {

@@ -6,6 +6,7 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_buffer_lines.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/screen.h"
 #include "platform/keyboard_device.h"
 #include "platform/screen_memory.h"
@@ -26,7 +27,7 @@ void break_upper(TextBufferState& s, TextSegment& g, unsigned char drawn, const 
   g.hyphen = 0;
   std::int16_t& r = reach(g, false);
   if (!is_break_char(drawn) && next != '\0' && next != ' ' && col < platform::kScreenCols) {
-    put_cell(s.cur.row, col, '-', kEmptyColour);
+    put_cell(s.cur.row, col, '-', colour::kEmpty);
     note_far(s, s.cur.row, col);
     g.hyphen = 1;
     ++col;
@@ -39,7 +40,7 @@ void break_upper(TextBufferState& s, TextSegment& g, unsigned char drawn, const 
     if (s.overrun_line_pos < 0 || line_pos < s.overrun_line_pos) s.overrun_line_pos = line_pos;
   }
   const int stop = std::min<int>(r, platform::kScreenCols);
-  for (int c = col; c < stop; ++c) put_cell(s.cur.row, c, ' ', kOutsideColour);
+  for (int c = col; c < stop; ++c) put_cell(s.cur.row, c, ' ', colour::kBackground);
   r = static_cast<std::int16_t>(col);
   enter_next_line(s);
 }
@@ -91,13 +92,13 @@ int place_char() {
   TextSegment& g = s.seg[s.cur.entry];
   const bool lower = s.cur.lower;
 
-  int colour = kTextColour;
+  int colour = colour::kText;
   if (s.cur.pos == s.marks[0] || s.cur.pos == s.marks[1]) {
-    colour = kMarkedColour;
+    colour = colour::kHighlight;
   } else if (lower && s.cur.col >= shifted_end(g, true)) {
     // Text running past the line's end stands out; a blank there looks like
     // the background beyond the field.
-    colour = ch == ' ' ? kOutsideColour : kOverrunColour;
+    colour = ch == ' ' ? colour::kBackground : colour::kMessage;
   }
   put_cell(s.cur.row, s.cur.col, ch, colour);
   note_far(s, s.cur.row, s.cur.col);

@@ -13,6 +13,7 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor_internal.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "platform/host_block.h"
@@ -42,7 +43,7 @@ void toggle_insert_mode() {
   if (!platform::host().attached()) return;
   const bool now = !insert_mode();
   platform::host().set_byte(platform::hb::kInsertMode, now ? 1 : 0);
-  console::put_text(kModeRow, kModeCol, now ? " INSERT " : "OVERTYPE", 1);
+  console::put_text(kModeRow, kModeCol, now ? " INSERT " : "OVERTYPE", colour::kCaption);
   show_text_cursor();
 }
 
@@ -51,12 +52,13 @@ void show_column() {
   if (!ed.line_mode) return;
   char text[16];
   std::snprintf(text, sizeof text, "Column: %2d", text_state().cur.pos % 1000);
-  console::put_text(ed.window.top, ed.window.left + 5, text, 1);
+  console::put_text(ed.window.top, ed.window.left + 5, text, colour::kCaption);
   const int place = ed.window.right - 9;
   if (ed.align > 0) {
-    console::put_text(ed.window.bottom, place, ed.decimal ? "Decimal" : "Right", 1);
+    console::put_text(ed.window.bottom, place, ed.decimal ? "Decimal" : "Right", colour::kCaption);
   } else if (ed.align < 0) {
-    for (int i = 0; i < 7; ++i) console::put_char_at(ed.window.bottom, place + i, '\xC4', 3);
+    for (int i = 0; i < 7; ++i)
+      console::put_char_at(ed.window.bottom, place + i, '\xC4', colour::kFrame);
     ed.align = 0;
     ed.decimal = false;
   }
@@ -256,7 +258,8 @@ bool type_key(char ch, bool restricted) {
 char* edit_text(int start, bool restricted) {
   EditorState& ed = editor_state();
   ed.line_full = false;
-  console::put_text(kModeRow, kModeCol, insert_mode() ? " INSERT  " : "OVERTYPE ", 1);
+  console::put_text(kModeRow, kModeCol, insert_mode() ? " INSERT  " : "OVERTYPE ",
+                    colour::kCaption);
   editor::advance_to(start);
   show_text_cursor();
   for (;;) {

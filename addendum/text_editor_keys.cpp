@@ -10,6 +10,7 @@
 #include "addendum/text_editor.h"
 #include "addendum/text_editor_internal.h"
 #include "addendum/work_buffers.h"
+#include "console/command_keys.h"
 #include "console/keyboard.h"
 
 namespace addendum::editor {
@@ -25,16 +26,8 @@ bool is_any(KeyCode key, std::initializer_list<KeyCode> keys) {
   return false;
 }
 
-bool in_range(KeyCode key, KeyCode first, KeyCode last) { return key >= first && key <= last; }
-
 // Keys that leave in both modes.
-bool is_leaving_key(KeyCode key) {
-  return is_any(key, {key::kTab, key::kShiftTab, key::kEsc, key::ctrl('c'), key::ctrl('r'),
-                      key::kPgUp, key::kPgDn, key::kF1, key::kF2, key::kF3, key::kF4, key::kF10,
-                      key::kShiftF1, key::kAltE, key::kAltR, key::kAltO, key::kAltX, key::kAltZ}) ||
-         in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
-         in_range(key, key::alt_digit(1), key::alt_digit(6));
-}
+bool is_leaving_key(KeyCode key) { return console::has_property(key, console::kLeavesText); }
 
 bool is_single_beep_key(KeyCode key) {
   return is_any(key, {key::ctrl('b'), key::ctrl('n'), key::kF6, key::shift_fn(6)});
@@ -47,10 +40,7 @@ bool is_double_beep_key(KeyCode key) {
 
 // Keys that end an active alignment.
 bool ends_alignment(KeyCode key) {
-  if (key == key::kAltO || in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
-      in_range(key, key::alt_digit(1), key::alt_digit(6))) {
-    return false;
-  }
+  if (console::has_property(key, console::kKeepsAlignment)) return false;
   return is_any(key, {key::kLeft, key::ctrl('s'), key::kF7, key::kUp, key::ctrl('e'), key::kF5,
                       key::kDown, key::ctrl('x'), key::kF9, key::kHome, key::ctrl('a'),
                       key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight, key::kReturn, key::ctrl('y'),
@@ -276,11 +266,7 @@ Outcome act_on_key(KeyCode key, bool restricted) {
 }
 
 // Keys that leave without ending an active alignment.
-bool keeps_alignment(KeyCode key) {
-  return key == key::kAltO || key == key::kAltEquals ||
-         in_range(key, key::ctrl_fn(1), key::ctrl_fn(6)) ||
-         in_range(key, key::alt_digit(1), key::alt_digit(6));
-}
+bool keeps_alignment(KeyCode key) { return console::has_property(key, console::kKeepsAlignment); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/release_version.h"
@@ -64,7 +65,7 @@ void format_diagnostics(char* out, unsigned size) {
 }
 
 void show_diagnostics() {
-  console::clear_screen(11);
+  console::clear_screen(colour::kBackground);
   console::set_cursor(0, 0);
   char text[512];
   format_diagnostics(text, sizeof text);
@@ -74,7 +75,7 @@ void show_diagnostics() {
     platform::tty_write(p, 1);
   }
   console::get_key();
-  console::clear_screen(11);
+  console::clear_screen(colour::kBackground);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/program_exit.h"
 #include "app/report_lock.h"
 #include "app/report_saving.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/module_state.h"
@@ -24,9 +25,9 @@ bool saving_on_exit = false;  // exit_saving_report is saving the report
 void exit_with_message(int code, const char* text) {
   // The text often lies in the work buffer, which is released below.
   std::string message = text == nullptr ? std::string() : std::string(text);
-  if (!message.empty()) console::put_text(23, 0, message.c_str(), 9);
+  if (!message.empty()) console::put_text(23, 0, message.c_str(), colour::kMessage);
   if (code != 0) {
-    console::put_text(24, 0, "Hit RETURN when ready", 9);
+    console::put_text(24, 0, "Hit RETURN when ready", colour::kMessage);
     while (console::get_key() != key::kReturn) {
     }
   }

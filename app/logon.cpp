@@ -1,4 +1,4 @@
-// logon_test, the command slots and the colour lookup.
+// logon_test and the command slots.
 #include "app/logon.h"
 
 #include <cstring>
@@ -46,11 +46,6 @@ bool set_command(std::size_t slot, const char* text) {
 bool set_next_command(const char* text) { return set_command(platform::hdr::kNextCommand, text); }
 bool set_return_command(const char* text) {
   return set_command(platform::hdr::kReturnCommand, text);
-}
-
-std::uint8_t colour_lookup(int c) {
-  if (!platform::host().attached()) return 0x07;
-  return platform::host().colour(c);
 }
 
 }  // namespace app

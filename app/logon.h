@@ -29,9 +29,4 @@ void logon_test(std::uint8_t module_identifier);
 bool set_next_command(const char* text);
 bool set_return_command(const char* text);
 
-// The attribute byte of colour index c: entry c & 15 of the colour table.
-// Before logon_test has found a host segment there is no table; then every
-// index gives light grey on black (0x07).
-std::uint8_t colour_lookup(int c);
-
 }  // namespace app

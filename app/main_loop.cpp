@@ -17,12 +17,7 @@ bool ends_menu(int k) {
   return k == key::kF3 || k == key::kF4 || k == key::kAltP || k == key::kAltM;
 }
 
-bool in_set(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
-
 }  // namespace
-
-bool is_first_set_letter(int k) { return in_set(form::kFirstPageSet, k); }
-bool is_page_letter(int k) { return is_first_set_letter(k) || in_set(form::kSecondPageSet, k); }
 
 KeyCode run_main_loop(LoopState& loop, const FormPages& pages) {
   form::ModuleState& st = form::state();
@@ -41,17 +36,17 @@ KeyCode run_main_loop(LoopState& loop, const FormPages& pages) {
       }
       do {
         loop.last = pages.menu_page();
-        if (loop.to_menu && is_first_set_letter(loop.last)) {
+        if (loop.to_menu && form::in_first_set(loop.last)) {
           loop.to_menu = false;
           loop.start = loop.last;
           loop.saved_subscreen = 0;
           loop.saved_field = 0;
           loop.last = key::kF4;
-        } else if (is_page_letter(loop.last)) {
+        } else if (form::is_page_letter(loop.last)) {
           st.current_field = -1;
           st.return_field = 0;
           st.resume_subscreen = 0;
-          bool whole_form = loop.from_shift_f1 || !is_first_set_letter(loop.last);
+          bool whole_form = loop.from_shift_f1 || !form::in_first_set(loop.last);
           loop.last = pages.navigate(loop.last, whole_form, true);
         }
       } while (!ends_menu(loop.last));

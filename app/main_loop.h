@@ -17,9 +17,6 @@ struct LoopState {
   int saved_subscreen = 0;
 };
 
-bool is_first_set_letter(int k);
-bool is_page_letter(int k);  // a letter of either page set
-
 // What the loop runs between its keys: page navigation and the menu page (tests give scripted
 // ones).
 struct FormPages {

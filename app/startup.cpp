@@ -97,11 +97,11 @@ void run_module(int argc, char** argv, const FormPages& pages) {
     loop.to_menu = false;
   } else {
     loop.start = key::kReturn;
-    loop.to_menu = !(st.resume_flag && is_first_set_letter(st.resume_page));
+    loop.to_menu = !(st.resume_flag && form::in_first_set(st.resume_page));
   }
   addendum::load_addendum(addendum::kLoadReport, -1, nullptr, st.report_name);
 
-  if (is_first_set_letter(loop.start)) {
+  if (form::in_first_set(loop.start)) {
     clear_resume_position();
   } else if (loop.to_menu) {
     // No page has been shown yet: leaving straight from the menu page must not

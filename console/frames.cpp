@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "platform/screen_memory.h"
@@ -10,22 +11,19 @@
 namespace console {
 
 namespace {
-
-constexpr int kFrameColour = 3;
-constexpr int kTitleColour = 0;
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
 constexpr char kTeeRight = '\xC3', kTeeLeft = '\xB4', kTeeDown = '\xC2', kTeeUp = '\xC1';
 
 void frame_char_at(int row, int col, char ch) {
   set_position(row, col);
-  put_char(ch, kFrameColour);
+  put_char(ch, colour::kFrame);
 }
 
 void frame_row(int row, int left, int right, char first, char last) {
   set_position(row, left);
-  put_char(first, kFrameColour);
-  for (int c = left + 1; c < right; ++c) put_char(kHorizontal, kFrameColour);
+  put_char(first, colour::kFrame);
+  for (int c = left + 1; c < right; ++c) put_char(kHorizontal, colour::kFrame);
   frame_char_at(row, right, last);
 }
 
@@ -46,7 +44,7 @@ void draw_divider(const DividerRecord& divider) {
   const int row = divider.row, col = divider.col, length = divider.length;
   if (divider.kind == 1) {
     frame_char_at(row, col, kTeeRight);
-    for (int c = col + 1; c <= col + length - 1; ++c) put_char(kHorizontal, kFrameColour);
+    for (int c = col + 1; c <= col + length - 1; ++c) put_char(kHorizontal, colour::kFrame);
     frame_char_at(row, col + length, kTeeLeft);
   } else {
     frame_char_at(row, col, kTeeDown);
@@ -73,13 +71,13 @@ void draw_box(int left, int top, int right, int bottom, const char* title, int c
   draw_frame(WindowRect{static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(left),
                         static_cast<std::uint8_t>(bottom), static_cast<std::uint8_t>(right)});
   if (bottom < platform::kScreenRows - 1 && right < platform::kScreenCols - 1) {
-    const std::uint8_t shadow = shadow_attribute(colour_attribute(kFrameColour));
+    const std::uint8_t shadow = shadow_attribute(colour_attribute(colour::kFrame));
     for (int c = left + 1; c <= right; ++c) store_cell(cell_offset(bottom + 1, c), ' ', shadow);
     for (int r = top + 1; r <= bottom + 1; ++r) store_cell(cell_offset(r, right + 1), ' ', shadow);
   }
   if (title != nullptr && *title != '\0') {
     const int length = static_cast<int>(std::strlen(title));
-    put_text(top + 1, left + (right - length - left + 1) / 2, title, kTitleColour);
+    put_text(top + 1, left + (right - length - left + 1) / 2, title, colour::kTitle);
   }
 }
 

@@ -4,16 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 
 namespace console {
 
 namespace {
-
-constexpr int kBoxColour = 11;
-constexpr int kItemColour = 4;
-constexpr int kCurrentColour = 5;
 
 // The shown part of an item, padded with "%-*s" to width (longer texts are
 // not cut).  An empty item has no selection key and shows nothing.
@@ -32,7 +29,7 @@ std::string item_line(const char* item, int width) {
 int menu_box(int left, int top, int right, int bottom, const char* title, const char* const* items,
              int start) {
   SavedWindow window(top, left, bottom + 1, right + 1);
-  draw_box(left, top, right, bottom, title, kBoxColour);
+  draw_box(left, top, right, bottom, title, colour::kBackground);
   int count = 0;
   if (items != nullptr) {
     while (items[count] != nullptr) ++count;
@@ -41,12 +38,12 @@ int menu_box(int left, int top, int right, int bottom, const char* title, const 
   auto show = [&](int i, int colour) {
     put_text(top + 3 + i, left + 2, item_line(items[i], width).c_str(), colour);
   };
-  for (int i = 0; i < count; ++i) show(i, kItemColour);
+  for (int i = 0; i < count; ++i) show(i, colour::kLabel);
   if (start < 0 || count == 0) return -1;
 
   int current = start < count ? start : count - 1;
   for (;;) {
-    show(current, kCurrentColour);
+    show(current, colour::kHighlight);
     const KeyCode k = get_key();
     const int before = current;
     if (k == key::kUp || k == key::kF5 || k == key::ctrl('e')) {
@@ -70,7 +67,7 @@ int menu_box(int left, int top, int right, int bottom, const char* title, const 
         }
       }
     }
-    show(before, kItemColour);
+    show(before, colour::kLabel);
   }
 }
 

@@ -2,6 +2,7 @@
 // line on row 24, the shared yes/no question box, and the bell.
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "platform/teletype.h"
@@ -9,8 +10,6 @@
 namespace console {
 
 namespace {
-constexpr int kMessageColour = 9;
-constexpr int kQuestionColour = 10;
 constexpr int kMessageRow = 24;
 constexpr int kMessageBlanks = 76;
 }  // namespace
@@ -42,8 +41,8 @@ void show_message(const char* text) {
   char blanks[kMessageBlanks + 1];
   std::memset(blanks, ' ', kMessageBlanks);
   blanks[kMessageBlanks] = '\0';
-  put_text(kMessageRow, 0, blanks, kMessageColour);
-  put_text(kMessageRow, 0, text, kMessageColour);
+  put_text(kMessageRow, 0, blanks, colour::kMessage);
+  put_text(kMessageRow, 0, text, colour::kMessage);
   get_key();
 }
 
@@ -54,11 +53,11 @@ bool yes_no_prompt(int top, int left, int bottom, int right, const char* questio
                    bool default_yes) {
   SavedWindow window(top, left, bottom, right);
   const int box_bottom = bottom - 1, box_right = right - 1;
-  draw_box(left, top, box_right, box_bottom, "", kQuestionColour);
+  draw_box(left, top, box_right, box_bottom, "", colour::kBox);
   const int length = question != nullptr ? static_cast<int>(std::strlen(question)) : 0;
   const int row = (top + box_bottom) / 2;
   const int col = left + (box_right - length - left + 1) / 2;
-  put_text(row, col, question, kQuestionColour);
+  put_text(row, col, question, colour::kBox);
   set_cursor(row, length > 0 ? col + length - 1 : col);
   for (;;) {
     switch (get_key()) {

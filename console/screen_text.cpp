@@ -2,6 +2,7 @@
 // hardware cursor and the remembered writing position.
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/screen.h"
 #include "console/screen_state.h"
 #include "platform/host_block.h"
@@ -116,10 +117,10 @@ void put_char(char ch, int colour) {
 }
 
 void put_underline(int n) {
-  if (n > 0) fill_chars(n, '_', 6);
+  if (n > 0) fill_chars(n, '_', colour::kEmpty);
 }
 
-void put_minus_marker() { put_char('-', 6); }
-void put_plus_marker() { put_char('+', 6); }
+void put_minus_marker() { put_char('-', colour::kEmpty); }
+void put_plus_marker() { put_char('+', colour::kEmpty); }
 
 }  // namespace console

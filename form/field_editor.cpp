@@ -14,6 +14,7 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/number_text.h"
 #include "console/screen.h"
@@ -22,6 +23,7 @@
 #include "form/page_draw.h"
 #include "form/recalc.h"
 #include "form/report_commands.h"
+#include "form/screen_tables.h"
 #include "platform/host_block.h"
 
 namespace form {
@@ -80,7 +82,7 @@ bool show_addendum_word(const char* code) {
     has_text = l.text[0] != '\0' || l.next != addendum::kNoLine;
   }
   console::put_text(kStatusRow, kTypeWordCol, "ADDEND",
-                    has_text ? kTypeWordColour : kEmptyAddendColour);
+                    has_text ? colour::kCaption : colour::kNote);
   return true;
 }
 
@@ -94,7 +96,7 @@ void format_number(const FieldEntry& field, char* t, int k) {
   console::set_cursor(field.row, field.col);
   console::set_position(field.row, field.col);
   console::put_underline(field.width);
-  console::put_text(field.row, field.col, t, kBoxValueColour);
+  console::put_text(field.row, field.col, t, colour::kText);
 }
 
 // A right-aligned text ended by Enter, Tab or Shift-Tab is moved to end at the field's width
@@ -107,20 +109,20 @@ void align_right(const FieldEntry& field, char* t, std::size_t width, int k) {
   std::memmove(t + (width - len), t, len);
   std::memset(t, ' ', width - len);
   t[width] = '\0';
-  console::put_text(field.row, field.col, t, kBoxValueColour);
+  console::put_text(field.row, field.col, t, colour::kText);
 }
 
 // Text, numbers, adjustments and right-aligned text: through the text editor, then stored.
 void edit_text_field(FieldEntry& field, const TextGeometry* geometries) {
   FieldEditorState& es = field_editor_state();
-  addendum::SCREEN_CONVERT(text_geometry(field, geometries));
+  addendum::SCREEN_CONVERT(field_geometry(field, geometries));
   addendum::INIT_TEXT(field.value);
   char* t = addendum::edit_text(es.text_start, false);
   es.text_start = 0;
   const std::size_t width =
       field.width < addendum::kWorkBufferSize ? field.width : addendum::kWorkBufferSize - 1;
   if (std::strlen(t) > width) t[width] = '\0';
-  put_blanks(kStatusRow, kModeWordCol, kModeWordBlanks, kBlankColour);
+  put_blanks(kStatusRow, kModeWordCol, kModeWordBlanks, colour::kBackground);
   const int k = console::peek_key();
   if (field.type() == FIELD_NUMBER || field.type() == FIELD_ADJUST)
     format_number(field, t, k);
@@ -154,8 +156,8 @@ void show_field_code(FieldEntry& field, int f) {
   static_assert(addendum::kFieldCodeSize == kEditorCodeSize, "one field code for both editors");
   addendum::set_edited_field(es.field_code, field.is_end() ? nullptr : field.value, field.width,
                              on_grid() ? kHelpPageGrid : kHelpPageFields);
-  put_blanks(kCodeRow, kCodeCol, kCodeBlanks, kEditorLabelColour);
-  console::put_text(kCodeRow, kCodeCol, es.field_code, kEditorLabelColour);
+  put_blanks(kCodeRow, kCodeCol, kCodeBlanks, colour::kLabel);
+  console::put_text(kCodeRow, kCodeCol, es.field_code, colour::kLabel);
 }
 
 // Enters field f (after its entry triggers), edits it and acts on the key that follows.
@@ -163,7 +165,7 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
                    bool menu_flag) {
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
-  const int count = entry_count(fields);
+  const int count = field_count(fields);
   f = calc::run_entry_triggers(f, key);
   if (f == -2) key = -1;
   if (f < 0 || f > count) f = count;  // leaving from an entry trigger goes to the page's end
@@ -173,7 +175,7 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
     return {-1, true};
   }
   if (es.group_text_shown) {
-    put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
+    put_blanks(kStatusRow, 0, kStatusLineBlanks, colour::kBackground);
     es.group_text_shown = false;
   }
   snapshot_field(fields, f);
@@ -181,23 +183,23 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
   st.current_field = f;
   FieldEntry& field = fields[f];
   if (field.label != nullptr && field.label[0] != '\0')
-    console::put_text(field.label_row, field.label_col, field.label, kEditedLabelColour);
+    console::put_text(field.label_row, field.label_col, field.label, colour::kHighlight);
 
   const int type = field.type();
   const bool editable =
-      text_like(type) || type == FIELD_CHAR || group_head(type) || type == FIELD_CODE;
+      is_text_like(type) || type == FIELD_CHAR || is_group_head(type) || type == FIELD_CODE;
   if (!editable || field.value == nullptr) {
     if (field.value != nullptr &&
         (type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC))
       console::put_text(field.row, field.col, field.value,
-                        type == FIELD_BOX ? kBoxValueColour : field.colour());
+                        type == FIELD_BOX ? colour::kText : field.colour());
     return {f + 1, true};
   }
   if (!show_addendum_word(es.field_code))
-    console::put_text(kStatusRow, kTypeWordCol, type_word(type), kTypeWordColour);
-  if (menu_flag) console::put_text(kStatusRow, kMenuWordCol, "MENU", kTypeWordColour);
+    console::put_text(kStatusRow, kTypeWordCol, type_word(type), colour::kCaption);
+  if (menu_flag) console::put_text(kStatusRow, kMenuWordCol, "MENU", colour::kCaption);
 
-  if (text_like(type) && type != FIELD_CODE)
+  if (is_text_like(type) && type != FIELD_CODE)
     edit_text_field(field, geometries);
   else
     show_box_field(field);
@@ -217,13 +219,13 @@ void exit_step(FieldEntry* fields, int& f, int& key) {
   const ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int cur = st.current_field;
-  if (cur >= 0 && cur < entry_count(fields)) {
+  if (cur >= 0 && cur < field_count(fields)) {
     const FieldEntry& field = fields[cur];
     if (field.label != nullptr && field.label[0] != '\0') {
       if (on_grid() && field.type() != FIELD_CALC_NUMBER)
-        put_blanks(field.label_row, field.label_col, kGridCaptionBlanks, kBlankColour);
+        put_blanks(field.label_row, field.label_col, kGridCaptionBlanks, colour::kBackground);
       else
-        console::put_text(field.label_row, field.label_col, field.label, kEditorLabelColour);
+        console::put_text(field.label_row, field.label_col, field.label, colour::kLabel);
     }
   }
   f = calc::run_exit_triggers(f, key);
@@ -281,7 +283,7 @@ int edit_page(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag
   int f = start_field();
   if (fields == nullptr) f = -1;
   while (f != -1) {
-    const int count = entry_count(fields);
+    const int count = field_count(fields);
     if (f < 0) f = 0;
     if (f > count) f = count;
     f = skip_forward(fields, f);

@@ -26,15 +26,6 @@ constexpr int kGroupTextBlanks = 20;                  // cleared after free text
 constexpr int kStatusLineBlanks = 22;                 // row 24 from column 0
 constexpr int kGridCaptionBlanks = 50;                // erases a grid field's caption
 
-// Colour indexes of the editor.
-constexpr int kEditorLabelColour = 4;  // labels at rest, the field code
-constexpr int kEditedLabelColour = 5;  // the label of the field being edited
-constexpr int kTypeWordColour = 1;     // the type word, "MENU", "ADDEND" over a section with text
-constexpr int kEmptyAddendColour = 2;  // "ADDEND" over an empty section
-constexpr int kBoxEmptyColour = 6;     // "_" and box numbers
-constexpr int kBoxValueColour = 7;     // marks and values
-constexpr int kBlankColour = 11;       // erased places
-
 // Editor state shared with navigation, the end-of-page prompt and the recalculation handlers.
 // The navigation part of it (current_field, edit_first, edit_last, resume_field, return_field,
 // save_on_exit) lives in state().

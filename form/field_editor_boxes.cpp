@@ -8,6 +8,7 @@
 #include "addendum/help.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/field_editor.h"
@@ -52,7 +53,7 @@ void empty_boxes(FieldEntry* fields, int f, int n, bool numbers) {
     FieldEntry& box = fields[f + i - 1];
     if (box.value != nullptr) box.value[0] = '\0';
     const char c = numbers && i <= kMaxBoxNumber ? static_cast<char>('0' + i) : '_';
-    show_box(box, c, kBoxEmptyColour);
+    show_box(box, c, colour::kEmpty);
   }
 }
 
@@ -61,16 +62,16 @@ void redraw_boxes(const FieldEntry* fields, int f, int n) {
   for (int i = 1; i <= n; ++i) {
     const FieldEntry& box = fields[f + i - 1];
     if (box.value != nullptr && box.value[0] != '\0')
-      show_box(box, box.value[0], kBoxValueColour);
+      show_box(box, box.value[0], colour::kText);
     else
-      show_box(box, '_', kBoxEmptyColour);
+      show_box(box, '_', colour::kEmpty);
   }
 }
 
 // A one-character field: a printable key becomes its value.
 int edit_char_field(FieldEntry& field, int f, int k) {
   if (printable(k)) {
-    show_box(field, static_cast<char>(k), kBoxValueColour);
+    show_box(field, static_cast<char>(k), colour::kText);
     set_box(field, static_cast<char>(k));
     return f + 1;
   }
@@ -133,7 +134,7 @@ void edit_group_text(char* value) {
   if (len > capacity) len = capacity;
   std::memcpy(value, t, len);
   value[len] = '\0';
-  put_blanks(kStatusRow, kModeWordCol, kGroupTextBlanks, kBoxEmptyColour);
+  put_blanks(kStatusRow, kModeWordCol, kGroupTextBlanks, colour::kEmpty);
 }
 
 int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
@@ -151,7 +152,7 @@ int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
     return f;
   }
   if (type == FIELD_CHAR) return edit_char_field(head, f, k);
-  if (!group_head(type)) return f;
+  if (!is_group_head(type)) return f;
 
   const bool quotes = type == FIELD_GROUP || type == FIELD_GROUP_TEXT;
   char mark = 'X';
@@ -182,7 +183,7 @@ int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
     if (type == FIELD_GROUP_TEXT) blank_group_span(fields, f, n);
     empty_boxes(fields, f, n, false);
     FieldEntry& box = fields[f + h - 1];
-    show_box(box, mark, kBoxValueColour);
+    show_box(box, mark, colour::kText);
     set_box(box, mark);
     return f + n;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/screen.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
@@ -12,46 +13,9 @@ namespace form {
 
 namespace editor {
 
-bool passed_over(int type) {
-  return type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC ||
-         type == FIELD_HIDDEN;
-}
-
-bool text_like(int type) {
-  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST || type == FIELD_CODE ||
-         type == FIELD_RTEXT;
-}
-
-bool group_head(int type) {
-  return type == FIELD_GROUP || type == FIELD_GROUP_TEXT || type == FIELD_GROUP_PLAIN;
-}
-
-int entry_count(const FieldEntry* fields) {
-  int n = 0;
-  while (!fields[n].is_end()) ++n;
-  return n;
-}
-
 int skip_forward(const FieldEntry* fields, int f) {
-  while (!fields[f].is_end() && passed_over(fields[f].type())) ++f;
+  while (!fields[f].is_end() && is_passed_over(fields[f].type())) ++f;
   return f;
-}
-
-TextGeometry one_line_shape(const FieldEntry& field) {
-  TextGeometry g{};
-  g.capacity = static_cast<std::int16_t>(field.width);
-  g.row = field.row;
-  g.column = field.col;
-  g.first_width = static_cast<std::int16_t>(field.width);
-  g.split = static_cast<std::int16_t>(field.width);
-  return g;
-}
-
-TextGeometry text_geometry(const FieldEntry& field, const TextGeometry* geometries) {
-  // Only text-like fields index the geometries; a group head's layout names its choice string.
-  if (!text_like(field.type()) || field.layout == 0 || geometries == nullptr)
-    return one_line_shape(field);
-  return geometries[field.layout];
 }
 
 void put_blanks(int row, int col, int n, int colour) {
@@ -65,7 +29,7 @@ void put_blanks(int row, int col, int n, int colour) {
 void blank_group_span(const FieldEntry* fields, int head, int n) {
   const FieldEntry& first = fields[head];
   const FieldEntry& last = fields[head + std::max(n, 1) - 1];
-  put_blanks(first.row, first.col, last.col - first.col + 1, kBlankColour);
+  put_blanks(first.row, first.col, last.col - first.col + 1, colour::kBackground);
 }
 
 bool on_grid() { return state().grid_column != 0; }

@@ -1,28 +1,13 @@
-// Helpers shared by the parts of the field editor: field types the editor passes over, the
-// geometry of a field, group spans, blanks on the screen and the key table's step.
+// Helpers shared by the parts of the field editor: skipping what the editor passes over, group
+// spans, blanks on the screen and the key table's step.
 #pragma once
 #include "form/screen_types.h"
 #include "platform/key_codes.h"
 
 namespace form::editor {
 
-// Types the editor never stands on: boxes, computed and hidden fields.
-bool passed_over(int type);
-// Types edited as text: text, number, adjustment, code, right-aligned text.
-bool text_like(int type);
-// Types whose head leads a group of boxes.
-bool group_head(int type);
-
 // f moved forward over the entries the editor passes over; stops at the end marker.
 int skip_forward(const FieldEntry* fields, int f);
-// The number of entries before the end marker.
-int entry_count(const FieldEntry* fields);
-
-// The one-line shape of a field: {width, row, col, width, width}.
-TextGeometry one_line_shape(const FieldEntry& field);
-// The geometry a text-like field is edited through (layout 0: its one-line shape); any other
-// field is drawn through its one-line shape.
-TextGeometry text_geometry(const FieldEntry& field, const TextGeometry* geometries);
 
 // n blanks (at most one row) at (row, col) in a colour.
 void put_blanks(int row, int col, int n, int colour);

@@ -8,6 +8,8 @@
 #include "addendum/extract.h"
 #include "addendum/text_buffer.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
+#include "console/command_keys.h"
 #include "console/keyboard.h"
 #include "form/field_editor.h"
 #include "form/field_editor_internal.h"
@@ -24,10 +26,12 @@ namespace form::editor {
 
 namespace {
 
-bool is_box_type(int type) { return type == FIELD_CHAR || group_head(type) || type == FIELD_BOX; }
+bool is_box_type(int type) {
+  return type == FIELD_CHAR || is_group_head(type) || type == FIELD_BOX;
+}
 
 int group_boxes(const FieldEntry* fields, int f) {
-  return group_head(fields[f].type()) ? group_size(fields, f) : 0;
+  return is_group_head(fields[f].type()) ? group_size(fields, f) : 0;
 }
 
 // After a move forward: past the entries the editor does not stand on; the end leaves.
@@ -38,7 +42,7 @@ Step forward_to(const FieldEntry* fields, int f) {
 
 Step move_next(FieldEntry* fields, const TextGeometry* geometries, int f, int key) {
   if (on_grid()) {
-    const TextGeometry g = text_geometry(fields[f], geometries);
+    const TextGeometry g = field_geometry(fields[f], geometries);
     calc::quick_entry(fields[f], g);
   }
   if (is_box_type(fields[f].type()))
@@ -54,7 +58,7 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
     return {-1, true};
   }
   --f;
-  while (f > 0 && passed_over(fields[f].type())) --f;
+  while (f > 0 && is_passed_over(fields[f].type())) --f;
   const int type = fields[f].type();
   if (type == FIELD_CALC_NUMBER || type == FIELD_CALC || type == FIELD_HIDDEN) {
     key = kMovedUp;
@@ -67,7 +71,7 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
 void save_now() {
   if (addendum::path_buffer() != nullptr) save_report_now();
   addendum::save_addendum(state().report_name);
-  put_blanks(kStatusRow, 0, kStatusLineBlanks, kBlankColour);
+  put_blanks(kStatusRow, 0, kStatusLineBlanks, colour::kBackground);
 }
 
 // Alt-=: the calculator's total goes into the field's text at the cursor (replacing the text
@@ -75,7 +79,7 @@ void save_now() {
 void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
   FieldEditorState& es = field_editor_state();
   // The text editor left on Alt-= with its cursor where the appraiser had it.
-  if (text_like(fields[f].type())) es.text_start = addendum::text_state().cur.pos;
+  if (is_text_like(fields[f].type())) es.text_start = addendum::text_state().cur.pos;
   if (!addendum::calculator_popup(es.text_start)) return;
   FieldEntry& field = fields[f];
   const char* result = addendum::work_buffer();
@@ -83,7 +87,7 @@ void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
   const std::size_t len = strnlen(result, field.width);
   std::memcpy(field.value, result, len);
   field.value[len] = '\0';
-  const TextGeometry g = text_geometry(field, geometries);
+  const TextGeometry g = field_geometry(field, geometries);
   addendum::SCREEN_CONVERT(g);
   draw_text_blank(g);
   addendum::INIT_TEXT(field.value);
@@ -91,9 +95,7 @@ void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
 
 // Keys that leave the document status line as it is.
 bool keeps_doc_status(int k) {
-  return k == key::kF6 || k == key::kAltO || k == key::kAltX ||
-         (k >= key::alt_digit(1) && k <= key::alt_digit(6)) ||
-         (k >= key::ctrl_fn(1) && k <= key::ctrl_fn(6));
+  return console::has_property(static_cast<KeyCode>(k), console::kKeepsDocStatus);
 }
 
 bool gate_key(int k, FormGate& gate) {
@@ -184,11 +186,11 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
       break;
   }
   if (gate_key(key, gate)) return stay;  // no feature of this form answers these keys
-  if (key >= key::alt_digit(1) && key <= key::alt_digit(6)) {
+  if (key::is_column_swap(key)) {
     if (on_grid()) calc::swap_columns(static_cast<KeyCode>(key));
     return redisplay;
   }
-  if (key >= key::ctrl_fn(1) && key <= key::ctrl_fn(6)) {
+  if (key::is_comparable_jump(key)) {
     if (!on_grid()) return stay;
     return calc::jump_to_comparable(static_cast<KeyCode>(key)) != 0 ? leave : redisplay;
   }

@@ -14,7 +14,7 @@ using namespace editor;
 
 namespace {
 
-bool row_stop(const FieldEntry& f, int row) { return f.row == row && !passed_over(f.type()); }
+bool row_stop(const FieldEntry& f, int row) { return f.row == row && !is_passed_over(f.type()); }
 
 // On the grid screens the editable end is taken again from the table before a row move.
 int editable_limit(const FieldEntry* fields) {
@@ -27,7 +27,7 @@ int editable_limit(const FieldEntry* fields) {
 
 int next_on_row(const FieldEntry* fields) {
   editable_limit(fields);
-  const int count = entry_count(fields);
+  const int count = field_count(fields);
   const int cur = state().current_field;
   if (cur < 0 || cur > count) return 0;
   const int row = fields[cur].row;
@@ -46,7 +46,7 @@ int next_on_row(const FieldEntry* fields) {
 
 int prev_on_row(const FieldEntry* fields) {
   const int last = editable_limit(fields);
-  const int count = entry_count(fields);
+  const int count = field_count(fields);
   const int cur = state().current_field;
   if (cur < 0 || cur > count || last <= 0) return cur < 0 ? 0 : cur;
   const int row = fields[cur].row;
@@ -69,7 +69,7 @@ void snapshot_field(const FieldEntry* fields, int f) {
   for (auto& text : es.saved_texts) text[0] = '\0';
   if (field.is_end() || field.value == nullptr) return;
   std::snprintf(es.saved_texts[0], kSavedTextSize, "%s", field.value);
-  if (!group_head(field.type())) return;
+  if (!is_group_head(field.type())) return;
   const int n = group_size(fields, f);
   for (int i = 1; i < n && i < kSavedTexts; ++i) {
     const char* box = fields[f + i].value;

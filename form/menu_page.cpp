@@ -6,6 +6,7 @@
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_writer.h"
 #include "addendum/help.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/diagnostics.h"
@@ -21,16 +22,14 @@ namespace form {
 
 namespace {
 
-bool in_text(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
-bool is_page_letter(int k) { return in_text(kFirstPageSet, k) || in_text(kSecondPageSet, k); }
-
 // The 35 constant labels and the release version.
 void draw_menu_labels() {
   LabelEntry labels[kMenuLabelCount];
   std::memcpy(labels, menu_labels, sizeof menu_labels);
   const char* version = form::release_version();
   const int length = static_cast<int>(strnlen(version, form::kReleaseVersionSize));
-  labels[kMenuFixedLabelCount] = {23, static_cast<std::uint8_t>(74 - length), version, 3};
+  labels[kMenuFixedLabelCount] = {23, static_cast<std::uint8_t>(74 - length), version,
+                                  colour::kFrame};
   draw_labels(labels, kMenuLabelCount);
 }
 
@@ -46,7 +45,7 @@ void draw_menu_page() {
 
 KeyCode menu_page() {
   auto& st = state();
-  console::clear_screen(11);
+  console::clear_screen(colour::kBackground);
   draw_menu_page();
   KeyCode k = 0;
   for (;;) {
@@ -82,7 +81,7 @@ KeyCode menu_page() {
       case key::kF2:
         save_report_now();
         addendum::save_addendum(st.report_name);
-        console::put_text(24, 0, "                      ", 11);
+        console::put_text(24, 0, "                      ", colour::kBackground);
         draw_menu_labels();
         console::set_cursor(kMenuCursorRow, kMenuCursorCol);
         break;

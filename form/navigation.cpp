@@ -8,6 +8,7 @@
 
 #include "addendum/addendum_file.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/field_editor.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kMoveUp = -1;  // the editor's answer when the appraiser moved up out of the page
 constexpr int kPastEnd = kScreenCount;
-
-bool in_text(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
-bool is_first_set(int letter) { return in_text(kFirstPageSet, letter); }
-bool is_grid_group(int letter) { return in_text("OPQR", letter); }
 
 int first_row(int letter) {
   for (int row = 0; row < kScreenCount; ++row)
@@ -48,8 +45,8 @@ void show_paged_screen() {
   const auto& st = state();
   char code[16];
   std::snprintf(code, sizeof code, "%c-%d-%c", st.current_page, st.current_subscreen + 1, '1');
-  console::put_text(0, 0, "        ", 4);
-  console::put_text(0, 0, code, 4);
+  console::put_text(0, 0, "        ", colour::kLabel);
+  console::put_text(0, 0, code, colour::kLabel);
   console::push_key(key::kF10);
 }
 
@@ -66,7 +63,7 @@ void go_to_previous_screen(int& backstop) {
 void choose_next_screen(int k, bool whole_form, int entry_letter, int entry_row) {
   auto& st = state();
   const int page = st.current_page;
-  const bool jump = is_first_set(k) || k == page || (is_grid_group(k) && is_grid_group(page));
+  const bool jump = is_jump_letter(k, page);
   if (jump && first_row(k) >= 0) {
     st.current_screen = first_row(k);
   } else if (k != key::kPgDn || st.current_screen < kFirstSetRows || whole_form) {
@@ -80,7 +77,7 @@ void choose_next_screen(int k, bool whole_form, int entry_letter, int entry_row)
   }
   if (whole_form) {
     const int letter = row_letter(row);
-    if (letter != entry_letter && !(is_grid_group(letter) && is_grid_group(entry_letter)))
+    if (letter != entry_letter && !(in_o_to_r(letter) && in_o_to_r(entry_letter)))
       st.current_screen = kPastEnd;
   }
 }
@@ -133,14 +130,14 @@ KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor ed
     const int row = st.current_screen;
     if (row >= kScreenCount || ends_navigation(k)) break;
     const int letter = row_letter(row);
-    if (!is_first_set(letter) && !whole_form && st.grid_column == 0) break;
+    if (!in_first_set(letter) && !whole_form && st.grid_column == 0) break;
 
     st.current_page = letter;
     const int entry_letter = letter, entry_row = row;
     autosave_tick();
 
     ScreenEntry& screen = screen_table[row];
-    console::clear_screen(11);
+    console::clear_screen(colour::kBackground);
     if (screen.frame != nullptr) console::draw_frame(*screen.frame);
     if (k == kMoveUp && st.grid_column != 0) backstop = st.edit_last;
     st.grid_column = 0;

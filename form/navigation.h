@@ -7,9 +7,6 @@
 
 namespace form {
 
-// Rows below this lie in the first page set ("ABCDEFGHIJ").
-constexpr int kFirstSetRows = 13;
-
 // Navigation from the first screen of `start` (a page letter).  With
 // whole_form clear it walks the first page set; with it set it stays on the
 // letter's screens (O to R count as one letter).  menu_flag goes to the field

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "addendum/text_buffer.h"
+#include "console/colours.h"
 #include "console/screen.h"
 #include "form/module_state.h"
 #include "form/recalc.h"
@@ -20,13 +21,8 @@ namespace {
 // The first field of grid columns 1 to 4 is where the editor starts on a grid screen.
 void set_up_grid_column(int row, int column) {
   state().grid_column = column;
-  screen_table[row].labels[kGridHeadingLabel[column]].colour = kHighlightColour;
+  screen_table[row].labels[kGridHeadingLabel[column]].colour = colour::kHighlight;
   state().resume_field = kGridFirstField[column];
-}
-
-bool is_text_like(int type) {
-  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST || type == FIELD_CODE ||
-         type == FIELD_RTEXT;
 }
 
 // The report name up to its first ".", right-aligned on row 0.
@@ -35,7 +31,7 @@ void draw_header() {
   std::snprintf(name, sizeof name, "%s", state().report_name);
   if (char* dot = std::strchr(name, '.')) *dot = '\0';
   const int length = static_cast<int>(std::strlen(name));
-  console::put_text(0, 80 - length, name, kHighlightColour);
+  console::put_text(0, 80 - length, name, colour::kHighlight);
 }
 
 // Boxes and one-character fields.  A group head holding a text (a type 3 head with more
@@ -47,10 +43,10 @@ int draw_box_field(FieldEntry* fields, int index) {
   const int span =
       (type == FIELD_GROUP || type == FIELD_GROUP_TEXT) ? group_size(fields, index) : 0;
   if (f.value == nullptr || f.value[0] == '\0') {
-    console::put_text(f.row, f.col, "_", kEmptyColour);
+    console::put_text(f.row, f.col, "_", colour::kEmpty);
     return 0;
   }
-  console::put_text(f.row, f.col, f.value, kValueColour);
+  console::put_text(f.row, f.col, f.value, colour::kText);
   const int length = static_cast<int>(std::strlen(f.value));
   if (length <= 1 || span == 0) return 0;
   const int last_col = fields[index + span - 1].col;
@@ -67,20 +63,7 @@ void draw_computed_field(const FieldEntry& f) {
 }
 
 void draw_text_field(const FieldEntry& f, const TextGeometry* geometries) {
-  TextGeometry geometry{};
-  if (f.layout != 0 && geometries != nullptr) {
-    geometry = geometries[f.layout];
-  } else {
-    // Geometry 0 of the screen stands for the one-line shape of the field; only its
-    // one-line part is filled in, the rest stays as the screen's entry 0 has it.
-    if (geometries != nullptr) geometry = geometries[0];
-    const auto width = static_cast<std::int16_t>(f.width);
-    geometry.capacity = width;
-    geometry.first_width = width;
-    geometry.split = width;
-    geometry.row = f.row;
-    geometry.column = f.col;
-  }
+  const TextGeometry geometry = field_geometry(f, geometries);
   draw_text_blank(geometry);
   if (f.value != nullptr) {
     addendum::SCREEN_CONVERT(geometry);
@@ -93,7 +76,7 @@ void draw_text_field(const FieldEntry& f, const TextGeometry* geometries) {
 void draw_screen(int row) {
   if (row < 0 || row >= kScreenCount) return;
   const ScreenEntry& screen = screen_table[row];
-  console::clear_screen(kClearColour);
+  console::clear_screen(colour::kBackground);
   if (screen.frame != nullptr) console::draw_frame(*screen.frame);
   state().grid_column = 0;
   draw_screen_extras(row);
@@ -117,7 +100,7 @@ void restore_heading(int row) {
   if (row < 0 || row >= kScreenCount) return;
   const int column = screen_table[row].grid_column;
   if (column >= 1 && column <= 4)
-    screen_table[row].labels[kGridHeadingLabel[column]].colour = kHeadingRestColour;
+    screen_table[row].labels[kGridHeadingLabel[column]].colour = colour::kCaption;
 }
 
 int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries) {
@@ -157,7 +140,7 @@ void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geome
     for (int i = 0; !fields[i].is_end(); ++i) {
       const FieldEntry& f = fields[i];
       if (!grid && f.label != nullptr && f.label[0] != '\0')
-        console::put_text(f.label_row, f.label_col, f.label, kFieldLabelColour);
+        console::put_text(f.label_row, f.label_col, f.label, colour::kLabel);
       i += draw_field(fields, i, geometries);
     }
   }
@@ -179,7 +162,7 @@ void draw_text_blank(const TextGeometry& g) {
       console::set_position(row, g.continuation_column);
     } else {
       console::set_position(row, g.continuation_column - 1);
-      console::put_char(marker, kEmptyColour);
+      console::put_char(marker, colour::kEmpty);
     }
   };
   if (g.split < g.first_width) {

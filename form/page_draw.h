@@ -6,14 +6,6 @@
 
 namespace form {
 
-// Colour indexes of the resting look of a page.
-constexpr int kClearColour = 11;       // background of a cleared screen
-constexpr int kFieldLabelColour = 4;   // field labels, the field code in the header line
-constexpr int kHighlightColour = 5;    // report name, edited label, current grid heading
-constexpr int kEmptyColour = 6;        // "_" of empty boxes and text, "-" and "+" markers
-constexpr int kValueColour = 7;        // values of boxes, text-like and one-character fields
-constexpr int kHeadingRestColour = 1;  // grid headings while not highlighted
-
 // The whole screen of screen-table row `row`: cleared, framed, extras, page, heading restored.
 void draw_screen(int row);
 

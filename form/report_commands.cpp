@@ -7,6 +7,7 @@
 #include "addendum/addendum_file.h"
 #include "addendum/help.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/grid_columns.h"
@@ -19,19 +20,9 @@ namespace form {
 namespace {
 
 constexpr int kPromptRow = 24;
-constexpr int kPromptColour = 5;
 constexpr int kPromptCursorCol = 20;
 constexpr char kPromptBlanks[] = "                      ";  // 22 blanks
 static_assert(sizeof kPromptBlanks == 23);
-
-bool in_text(const char* set, int k) { return k > 0 && k < 128 && std::strchr(set, k) != nullptr; }
-
-// A letter the prompt jumps to: one of the first page set, the current page's
-// own letter, or one of O, P, Q, R while the current page is one of them.
-bool is_jump_letter(int r) {
-  const int page = state().current_page;
-  return in_text(kFirstPageSet, r) || r == page || (in_text("OPQR", r) && in_text("OPQR", page));
-}
 
 // The field a digit answer goes to: 0 the first field of the range, 5 its middle.
 int digit_field(int digit) {
@@ -43,7 +34,8 @@ int digit_field(int digit) {
 int confirm_page(KeyCode& key) {
   auto& st = state();
   for (;;) {
-    console::put_text(kPromptRow, 0, key == key::kF3 ? kConfirmExit : kConfirmPage, kPromptColour);
+    console::put_text(kPromptRow, 0, key == key::kF3 ? kConfirmExit : kConfirmPage,
+                      colour::kHighlight);
     console::set_cursor(kPromptRow, kPromptCursorCol);
     const KeyCode r = prompt_key('Y');
     if (r == 'Y') return -1;
@@ -52,7 +44,8 @@ int confirm_page(KeyCode& key) {
     if (r == key::ctrl('e') || r == key::kUp || r == key::kF5)
       return st.edit_last > 0 ? st.edit_last - 1 : 0;
     if (r >= '0' && r <= '9') return digit_field(r - '0');
-    if (is_jump_letter(r) || r == key::kF1 || r == key::kShiftF1 || r == key::kF3) {
+    if (is_jump_letter(r, st.current_page) || r == key::kF1 || r == key::kShiftF1 ||
+        r == key::kF3) {
       key = r;
       return -1;
     }
@@ -73,8 +66,7 @@ int confirm_page(KeyCode& key) {
         show_help(kHelpFileName, kHelpPageEndOfPage);
         break;
       default:
-        if (r >= key::ctrl_fn(1) && r <= key::ctrl_fn(6) && st.grid_column != 0 &&
-            calc::jump_to_comparable(r) != 0) {
+        if (key::is_comparable_jump(r) && st.grid_column != 0 && calc::jump_to_comparable(r) != 0) {
           key = console::get_key();
           return -1;
         }
@@ -107,7 +99,7 @@ int end_of_page_prompt(KeyCode& key) {
   if (key == key::kAltZ) return zap_question() == 1 ? -1 : st.current_field;
 
   const int result = confirm_page(key);
-  console::put_text(kPromptRow, 0, kPromptBlanks, 11);
+  console::put_text(kPromptRow, 0, kPromptBlanks, colour::kBackground);
   st.edit_first = 0;
   return result;
 }

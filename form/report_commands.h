@@ -11,7 +11,6 @@ namespace form {
 // column larger for its shadow and drawn in colour 10.
 constexpr WindowRect kSmallBox{8, 20, 14, 59};  // exit warning, ZAP question
 constexpr WindowRect kWideBox{9, 15, 13, 64};   // import question
-constexpr int kBoxColour = 10;
 
 constexpr const char kConfirmPage[] = "Are these OK <Y/N>? Y";
 constexpr const char kConfirmExit[] = "Are you sure <Y/N>? Y";

@@ -2,6 +2,7 @@
 // data-service import question and the ZAP question.
 #include "addendum/addendum_file.h"
 #include "addendum/text_editor.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/module_state.h"
@@ -28,7 +29,7 @@ constexpr ZapText kZapScreen{"ZAP Screen <Y/N>? N", 10, 28};
 
 PromptBox::PromptBox(const WindowRect& box)
     : box_(box), saved_(box.top, box.left, box.bottom + 1, box.right + 1) {
-  console::draw_box(box.left, box.top, box.right, box.bottom, "", kBoxColour);
+  console::draw_box(box.left, box.top, box.right, box.bottom, "", colour::kBox);
 }
 
 int exit_warning() {
@@ -36,10 +37,10 @@ int exit_warning() {
   {
     PromptBox box(kSmallBox);
     const int left = box.left();
-    console::put_text(9, left + 16, "WARNING!", kBoxColour);
-    console::put_text(10, left + 2, "You Are About To Exit Without Saving", kBoxColour);
-    console::put_text(11, left + 6, "Exit Without Saving? (Y/N)", kBoxColour);
-    console::put_text(13, left + 8, "or F3 to Save and Exit", kBoxColour);
+    console::put_text(9, left + 16, "WARNING!", colour::kBox);
+    console::put_text(10, left + 2, "You Are About To Exit Without Saving", colour::kBox);
+    console::put_text(11, left + 6, "Exit Without Saving? (Y/N)", colour::kBox);
+    console::put_text(13, left + 8, "or F3 to Save and Exit", colour::kBox);
     console::set_cursor(11, 52);
     do {
       k = console::get_key();
@@ -49,7 +50,7 @@ int exit_warning() {
   if (k == key::kF3) {
     save_report_now();
     addendum::save_addendum(state().report_name);
-    console::put_text(24, 0, kPromptBlanks, 11);
+    console::put_text(24, 0, kPromptBlanks, colour::kBackground);
   }
   return 1;
 }
@@ -58,7 +59,7 @@ int import_question(KeyCode) {
   // Alt-M, the data-service key, is the only import key of this form.
   PromptBox box(kWideBox);
   const int left = box.left();
-  console::put_text(11, left + 3, "Import Market Grid Data from Data Service? Y", kBoxColour);
+  console::put_text(11, left + 3, "Import Market Grid Data from Data Service? Y", colour::kBox);
   console::set_cursor(11, left + 46);
   for (;;) {
     const KeyCode k = console::get_key();
@@ -73,7 +74,7 @@ int zap_question() {
                                                             : kZapScreen;
   PromptBox box(kSmallBox);
   const int left = box.left();
-  console::put_text(11, left + zap.col, zap.text, kBoxColour);
+  console::put_text(11, left + zap.col, zap.text, colour::kBox);
   console::set_cursor(11, left + zap.cursor);
   for (;;) {
     const KeyCode k = console::get_key();

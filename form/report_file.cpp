@@ -99,7 +99,7 @@ bool convertible(int version) {
 
 void restore_position(const ReportHeader& h) {
   int page = static_cast<std::int8_t>(h.bytes[rh::kPage]);
-  if (page <= 0 || page > 'J' || std::strchr(kFirstPageSet, page) == nullptr) return;
+  if (!in_first_set(page)) return;
   int subscreen = static_cast<std::int8_t>(h.bytes[rh::kSubscreen]);
   int field = static_cast<std::int8_t>(h.bytes[rh::kField]);
   // The header is not covered by the check byte: a position that names no

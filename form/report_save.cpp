@@ -5,6 +5,7 @@
 // under its name at every moment.
 #include <cstring>
 
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/module_state.h"
@@ -140,15 +141,16 @@ bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
 }
 
 int save_report(const char* path, const char* backup) {
-  console::put_text(24, 0, "                      ", 11);
-  console::put_text(24, 1, "Saving...", 5);
+  console::put_text(24, 0, "                      ", colour::kBackground);
+  console::put_text(24, 1, "Saving...", colour::kHighlight);
   for (;;) {
     if (enough_space(path)) return write_report(path, backup);
-    console::put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
+    console::put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", colour::kMessage);
     console::set_cursor(24, 27);
     console::beep();
     int choice = console::get_choice("AR\r", true);
-    console::put_text(24, 0, "                                                  ", 11);
+    console::put_text(24, 0, "                                                  ",
+                      colour::kBackground);
     if (choice == 'A') return 0;
   }
 }

@@ -8,6 +8,7 @@
 #include "addendum/addendum_places.h"
 #include "addendum/build_path.h"
 #include "addendum/work_buffers.h"
+#include "console/colours.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "form/module_state.h"
@@ -19,13 +20,12 @@ namespace form {
 namespace {
 
 constexpr int kPromptRow = 23, kPromptCol = 4, kBlanksCol = 2;
-constexpr int kPromptColour = 9, kBlankColour = 11;
 
 // n blanks from column 2 of the prompt row, running on into the next row as
 // the prompt itself does.
 void erase_prompt(int n) {
   static const std::string blanks(2 * 80, ' ');
-  console::put_text_max(kPromptRow, kBlanksCol, blanks.c_str(), kBlankColour, n);
+  console::put_text_max(kPromptRow, kBlanksCol, blanks.c_str(), colour::kBackground, n);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ bool save_report_with_retry(const char* path, int min_blanks, const char* backup
   while (save_report(kept.c_str(), backup_kept.c_str()) != 0) {
     char message[addendum::kPathBufferSize + 48];
     std::snprintf(message, sizeof message, "Error writing %s:  A=Abort/R=Retry \b", kept.c_str());
-    console::put_text(kPromptRow, kPromptCol, message, kPromptColour);
+    console::put_text(kPromptRow, kPromptCol, message, colour::kMessage);
     const int answer = console::get_choice("AR\r", true);
     const int covered = kPromptCol - kBlanksCol + static_cast<int>(std::strlen(message));
     erase_prompt(covered > min_blanks ? covered : min_blanks);

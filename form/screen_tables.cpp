@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "console/colours.h"
 #include "form/screen_data.h"
 
 namespace form {
@@ -161,13 +162,7 @@ int group_size(const FieldEntry* fields, int head) {
 
 int editable_end(const FieldEntry* fields) {
   int end = field_count(fields);
-  while (end > 0) {
-    int type = fields[end - 1].type();
-    if (type != FIELD_BOX && type != FIELD_CALC_NUMBER && type != FIELD_CALC &&
-        type != FIELD_HIDDEN)
-      break;
-    --end;
-  }
+  while (end > 0 && is_passed_over(fields[end - 1].type())) --end;
   return end;
 }
 
@@ -177,17 +172,21 @@ void field_code(int row, int field_index, char* out, std::size_t out_size) {
   std::snprintf(out, out_size, "%c-%d-%d", letter, subscreen_of(row) + 1, field_index + 1);
 }
 
+TextGeometry one_line_shape(const FieldEntry& field) {
+  const auto w = static_cast<std::int16_t>(field.width);
+  return TextGeometry{w, field.row, field.col, w, w, 0, 0, 0, 0};
+}
+
+TextGeometry field_geometry(const FieldEntry& field, const TextGeometry* geometries) {
+  if (!is_text_like(field.type()) || field.layout == 0 || geometries == nullptr)
+    return one_line_shape(field);
+  return geometries[field.layout];
+}
+
 TextGeometry field_geometry(int row, int field_index) {
   const FieldEntry* f = field_at(row, field_index);
   if (f == nullptr) return TextGeometry{};
-  if (f->layout != 0) {
-    int type = f->type();
-    bool text_like = type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST ||
-                     type == FIELD_CODE || type == FIELD_RTEXT;
-    if (text_like) return screen_table[row].geometries[f->layout];
-  }
-  auto w = static_cast<std::int16_t>(f->width);
-  return TextGeometry{w, f->row, f->col, w, w, 0, 0, 0, 0};
+  return field_geometry(*f, screen_table[row].geometries);
 }
 
 void reset_screen_tables() {
@@ -195,7 +194,7 @@ void reset_screen_tables() {
   reset_price_basis_label();
   for (int row = 0; row < kScreenCount; ++row) {
     int column = screen_table[row].grid_column;
-    if (column != 0) screen_table[row].labels[kGridHeadingLabel[column]].colour = 1;
+    if (column != 0) screen_table[row].labels[kGridHeadingLabel[column]].colour = colour::kCaption;
   }
 }
 

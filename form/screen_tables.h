@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "form/page_sets.h"
 #include "form/screen_types.h"
 
 namespace form {
@@ -13,8 +14,6 @@ constexpr int kScreenCount = 30;
 constexpr int kValueTableCount = 25;
 constexpr int kFieldCount = 623;
 constexpr std::size_t kArenaSize = 4096;
-constexpr const char kFirstPageSet[] = "ABCDEFGHIJ";
-constexpr const char kSecondPageSet[] = "KLMOPQRRRRRRSSSTU";
 
 // Rows 0..29 of the screen table (A B B B C C D E F G H I J K L M O P Q
 // R R R R R R S S S T U), followed by an end entry.
@@ -41,7 +40,13 @@ int group_size(const FieldEntry* fields, int head);  // 1 + following FIELD_BOX 
 int editable_end(const FieldEntry* fields);
 // "%c-%d-%d" of the screen row's letter, sub-screen + 1 and field index + 1.
 void field_code(int row, int field_index, char* out, std::size_t out_size);
-// The geometry of a text-like field (the one-line shape when layout is 0).
+// The one-line shape of a field: {width, row, col, width, width, 0, 0, 0, 0}.
+TextGeometry one_line_shape(const FieldEntry& field);
+// The geometry a field is laid out through: for a text-like field its screen's geometry
+// `layout` (the one-line shape when layout is 0); any other field's layout byte names no
+// geometry, so it gets its one-line shape.
+TextGeometry field_geometry(const FieldEntry& field, const TextGeometry* geometries);
+// The same by screen row and field index (an empty shape for no field).
 TextGeometry field_geometry(int row, int field_index);
 
 void alloc_values();

@@ -32,6 +32,21 @@ enum FieldType : std::uint8_t {
   FIELD_RTEXT = 13,
 };
 
+// Types edited as text: text, number, adjustment, code and right-aligned text.
+constexpr bool is_text_like(int type) {
+  return type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST || type == FIELD_CODE ||
+         type == FIELD_RTEXT;
+}
+// Types whose head leads a group of boxes.
+constexpr bool is_group_head(int type) {
+  return type == FIELD_GROUP || type == FIELD_GROUP_TEXT || type == FIELD_GROUP_PLAIN;
+}
+// Types the field editor never stands on: boxes, computed and hidden fields.
+constexpr bool is_passed_over(int type) {
+  return type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC ||
+         type == FIELD_HIDDEN;
+}
+
 struct LabelEntry {
   std::uint8_t row;
   std::uint8_t col;

@@ -52,4 +52,13 @@ constexpr KeyCode kAltA = alt('a'), kAltC = alt('c'), kAltD = alt('d'), kAltE = 
                   kAltZ = alt('z');
 constexpr KeyCode kShiftF1 = shift_fn(1);
 
+// The column keys of the sales comparison grid: Alt-1 .. Alt-6 exchange comparables,
+// Ctrl-F1 .. Ctrl-F6 jump to one.
+constexpr KeyCode kFirstColumnSwap = alt_digit(1), kLastColumnSwap = alt_digit(6);
+constexpr KeyCode kFirstComparableJump = ctrl_fn(1), kLastComparableJump = ctrl_fn(6);
+constexpr bool is_column_swap(int k) { return k >= kFirstColumnSwap && k <= kLastColumnSwap; }
+constexpr bool is_comparable_jump(int k) {
+  return k >= kFirstComparableJump && k <= kLastComparableJump;
+}
+
 }  // namespace key

@@ -6,6 +6,7 @@
 
 #include "app/host_words.h"
 #include "app_fixture.h"
+#include "console/screen.h"
 #include "form/release_version.h"
 
 namespace app_test {
@@ -68,10 +69,10 @@ TEST_F(LogonTest, AttachesTheHostBlockAndReadsTheReleaseVersion) {
 
 TEST_F(LogonTest, ColourLookupUsesTheLowFourBitsAndGreyBeforeLogon) {
   fixture_segment()[platform::kHostHeaderSize + platform::hb::kColourTable + 3] = 0x4E;
-  EXPECT_EQ(app::colour_lookup(3), 0x4E);
-  EXPECT_EQ(app::colour_lookup(0x13), 0x4E);
+  EXPECT_EQ(console::colour_attribute(3), 0x4E);
+  EXPECT_EQ(console::colour_attribute(0x13), 0x4E);
   platform::host().detach();
-  EXPECT_EQ(app::colour_lookup(3), 0x07);
+  EXPECT_EQ(console::colour_attribute(3), 0x07);
 }
 
 using CommandSlotTest = AppFixture;

@@ -42,9 +42,7 @@ std::vector<std::string> one_field_of_each_type() {
     const form::FieldEntry* fields = form::screen_table[row].fields;
     for (int i = 0; i < form::field_count(fields); ++i) {
       const int type = fields[i].type();
-      const bool passed_over = type == form::FIELD_BOX || type == form::FIELD_CALC_NUMBER ||
-                               type == form::FIELD_CALC || type == form::FIELD_HIDDEN;
-      if (passed_over || !seen.insert(type).second) continue;
+      if (form::is_passed_over(type) || !seen.insert(type).second) continue;
       char code[16];
       form::field_code(row, i, code, sizeof code);
       codes.push_back(code);

@@ -258,6 +258,23 @@ TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r', '\r'));
 
+// A path too long for the auto-save's 50 blanks: the answer still erases all of the prompt.
+TEST_F(NavigateTest, AFailedAutosaveOfALongPathLeavesNoPartOfThePrompt) {
+  platform::host().set_byte(platform::hb::kAutosaveInterval, 1);
+  set_host_text(platform::hb::kDataDrive, "C:");
+  set_host_text(platform::hb::kDataDir, "\\APPRAISALS\\CLIENTS\\2024\\");
+  platform::dos_faults().fail_create = true;
+  RowWatchingKeys answers(23);
+  platform::set_keyboard(&answers);
+  answers.add('A');
+  form::autosave_tick();
+  platform::set_keyboard(&keys);
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].substr(4, 51),
+            "Error writing C:\\APPRAISALS\\CLIENTS\\2024\\SMITH.LND:");
+  EXPECT_EQ(text_at(23, 2, 78), std::string(78, ' '));
+}
+
 // With the module's own field editor: Up in the first field of C-1 shows B-3
 // at its end-of-page prompt, and Up there goes to B-3's last editable field.
 TEST_F(NavigateTest, MovingUpOutOfC1WithTheFieldEditorReachesTheLastFieldOfB3) {

@@ -210,10 +210,7 @@ TEST(ScreenLayout, EveryMultiLineFieldHoldsItsWidth) {
   for (int row = 0; row < kScreenCount; ++row) {
     const FieldEntry* fields = screen_table[row].fields;
     for (int i = 0; i < field_count(fields); ++i) {
-      const int type = fields[i].type();
-      const bool text_like = type == FIELD_TEXT || type == FIELD_NUMBER || type == FIELD_ADJUST ||
-                             type == FIELD_CODE || type == FIELD_RTEXT;
-      if (!text_like || fields[i].layout == 0) continue;
+      if (!is_text_like(fields[i].type()) || fields[i].layout == 0) continue;
       const TextGeometry& g = screen_table[row].geometries[fields[i].layout];
       EXPECT_EQ(g.capacity, fields[i].width) << row << " " << i;
       EXPECT_EQ(g.row, fields[i].row) << row << " " << i;
