@@ -15,6 +15,7 @@
 #include "console/screen.h"
 #include "form/module_state.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 
 namespace app {
 namespace {

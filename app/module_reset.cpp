@@ -18,7 +18,9 @@
 #include "form/module_state.h"
 #include "form/release_version.h"
 #include "form/report_file.h"
+#include "form/scratch_arena.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "platform/host_block.h"
 
 namespace app {
@@ -33,7 +35,7 @@ void reset_module_state() {
   console::reset_number_state();
   console::reset_calc_state();
 
-  form::free_values();
+  form::reset_value_store();
   addendum::free_work_buffers();
   addendum::reset_line_pool();
   addendum::reset_sections();

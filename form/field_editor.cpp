@@ -113,10 +113,10 @@ void align_right(const FieldEntry& field, char* t, std::size_t width, int k) {
 }
 
 // Text, numbers, adjustments and right-aligned text: through the text editor, then stored.
-void edit_text_field(FieldEntry& field, const TextGeometry* geometries) {
+void edit_text_field(const FieldEntry& field, char* value, const TextGeometry* geometries) {
   FieldEditorState& es = field_editor_state();
   addendum::SCREEN_CONVERT(field_geometry(field, geometries));
-  addendum::INIT_TEXT(field.value);
+  addendum::INIT_TEXT(value);
   char* t = addendum::edit_text(es.text_start, false);
   es.text_start = 0;
   const std::size_t width =
@@ -128,18 +128,18 @@ void edit_text_field(FieldEntry& field, const TextGeometry* geometries) {
     format_number(field, t, k);
   else if (field.type() == FIELD_RTEXT)
     align_right(field, t, width, k);
-  std::snprintf(field.value, static_cast<std::size_t>(field.width) + 1, "%s", t);
+  std::snprintf(value, static_cast<std::size_t>(field.width) + 1, "%s", t);
 }
 
 // One-character fields and groups: the cursor as a block on the field, or a type 3 head's free
 // text drawn over the group.
-void show_box_field(FieldEntry& field) {
+void show_box_field(const FieldEntry& field, const char* value) {
   FieldEditorState& es = field_editor_state();
-  if (field.type() == FIELD_GROUP_TEXT && std::strlen(field.value) > 1) {
+  if (field.type() == FIELD_GROUP_TEXT && std::strlen(value) > 1) {
     const TextGeometry g = one_line_shape(field);
     draw_text_blank(g);
     addendum::SCREEN_CONVERT(g);
-    addendum::INIT_TEXT(field.value);
+    addendum::INIT_TEXT(value);
     es.group_text_shown = true;
   } else {
     console::set_cursor_shape(0, 7);
@@ -147,29 +147,29 @@ void show_box_field(FieldEntry& field) {
   console::set_cursor(field.row, field.col);
 }
 
-void show_field_code(FieldEntry& field, int f) {
+void show_field_code(const FieldEntry& field, char* value, int f) {
   const ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   std::snprintf(es.field_code, sizeof es.field_code, "%c-%u-%u", st.current_page,
                 static_cast<unsigned char>(st.current_subscreen + 1),
                 static_cast<unsigned short>(f + 1));
   static_assert(addendum::kFieldCodeSize == kEditorCodeSize, "one field code for both editors");
-  addendum::set_edited_field(es.field_code, field.is_end() ? nullptr : field.value, field.width,
+  addendum::set_edited_field(es.field_code, field.is_end() ? nullptr : value, field.width,
                              on_grid() ? kHelpPageGrid : kHelpPageFields);
   put_blanks(kCodeRow, kCodeCol, kCodeBlanks, colour::kLabel);
   console::put_text(kCodeRow, kCodeCol, es.field_code, colour::kLabel);
 }
 
 // Enters field f (after its entry triggers), edits it and acts on the key that follows.
-Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
-                   bool menu_flag) {
+Step enter_and_act(const FieldEntry* fields, const TextGeometry* geometries, char** values, int f,
+                   int& key, bool menu_flag) {
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int count = field_count(fields);
   f = calc::run_entry_triggers(f, key);
   if (f == -2) key = -1;
   if (f < 0 || f > count) f = count;  // leaving from an entry trigger goes to the page's end
-  show_field_code(fields[f], f);
+  show_field_code(fields[f], values[f], f);
   if (fields[f].is_end()) {
     st.current_field = f;
     return {-1, true};
@@ -178,20 +178,20 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
     put_blanks(kStatusRow, 0, kStatusLineBlanks, colour::kBackground);
     es.group_text_shown = false;
   }
-  snapshot_field(fields, f);
+  snapshot_field(fields, values, f);
   if (f != st.current_field) es.text_start = 0;
   st.current_field = f;
-  FieldEntry& field = fields[f];
+  const FieldEntry& field = fields[f];
+  char* value = values[f];
   if (field.label != nullptr && field.label[0] != '\0')
     console::put_text(field.label_row, field.label_col, field.label, colour::kHighlight);
 
   const int type = field.type();
   const bool editable =
       is_text_like(type) || type == FIELD_CHAR || is_group_head(type) || type == FIELD_CODE;
-  if (!editable || field.value == nullptr) {
-    if (field.value != nullptr &&
-        (type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC))
-      console::put_text(field.row, field.col, field.value,
+  if (!editable || value == nullptr) {
+    if (value != nullptr && (type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC))
+      console::put_text(field.row, field.col, value,
                         type == FIELD_BOX ? colour::kText : field.colour());
     return {f + 1, true};
   }
@@ -200,11 +200,11 @@ Step enter_and_act(FieldEntry* fields, const TextGeometry* geometries, int f, in
   if (menu_flag) console::put_text(kStatusRow, kMenuWordCol, "MENU", colour::kCaption);
 
   if (is_text_like(type) && type != FIELD_CODE)
-    edit_text_field(field, geometries);
+    edit_text_field(field, value, geometries);
   else
-    show_box_field(field);
+    show_box_field(field, value);
   key = console::get_key();
-  return act_on_key(fields, geometries, f, key, menu_flag);
+  return act_on_key(fields, geometries, values, f, key, menu_flag);
 }
 
 void release_claim(const char* name) {
@@ -215,7 +215,7 @@ void release_claim(const char* name) {
 }
 
 // The way out of a field: its label back at rest, the exit triggers, the library claims.
-void exit_step(FieldEntry* fields, int& f, int& key) {
+void exit_step(const FieldEntry* fields, int& f, int& key) {
   const ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   const int cur = st.current_field;
@@ -274,20 +274,22 @@ int start_field() {
 
 }  // namespace
 
-int edit_page(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag) {
+int edit_page(const FieldEntry* fields, const TextGeometry* geometries, char** values,
+              bool menu_flag) {
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   es.current_table = fields;
   es.current_geometries = geometries;
+  es.current_values = values;
   int key = 0;
   int f = start_field();
-  if (fields == nullptr) f = -1;
+  if (fields == nullptr || values == nullptr) f = -1;
   while (f != -1) {
     const int count = field_count(fields);
     if (f < 0) f = 0;
     if (f > count) f = count;
     f = skip_forward(fields, f);
-    const Step step = enter_and_act(fields, geometries, f, key, menu_flag);
+    const Step step = enter_and_act(fields, geometries, values, f, key, menu_flag);
     if (!step.exit_step) {
       f = st.current_field;  // redisplay: the same field again, without the exit step
       continue;

@@ -31,8 +31,9 @@ constexpr int kGridCaptionBlanks = 50;                // erases a grid field's c
 // save_on_exit) lives in state().
 struct FieldEditorState {
   int text_start = 0;  // text position at which the next text edit of the same field starts
-  FieldEntry* current_table = nullptr;
+  const FieldEntry* current_table = nullptr;
   const TextGeometry* current_geometries = nullptr;
+  char** current_values = nullptr;  // the value slots of the page: current_values[f]
   // Entry 0: the field's value on entry; for a group head entries 1.. the marks of its boxes.
   char saved_texts[kSavedTexts][kSavedTextSize] = {};
   char field_code[kEditorCodeSize] = {};  // the code of current_field
@@ -47,13 +48,15 @@ struct FieldEditorState {
 FieldEditorState& field_editor_state();
 void reset_field_editor_state();
 
-// Edits the page last drawn with these tables; returns the key that ended it, or kMovedUp.
-// menu_flag: navigation came from the menu page ("MENU" is shown and F4 leaves).
-int edit_page(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag);
+// Edits the page last drawn with these tables and the value slots of its fields (values[f] is
+// field f's text); returns the key that ended it, or kMovedUp.  menu_flag: navigation came
+// from the menu page ("MENU" is shown and F4 leaves).
+int edit_page(const FieldEntry* fields, const TextGeometry* geometries, char** values,
+              bool menu_flag);
 
 // The keys of a one-character field (type 1) or of a group head (types 2, 3, 8) with n boxes;
 // returns the field to go to.
-int edit_box(FieldEntry* fields, const TextGeometry* geometries, int f, int key, int n);
+int edit_box(const FieldEntry* fields, char** values, int f, int key, int n);
 
 // Free text typed over a type 3 group into the head's value, through the group-text geometry
 // set up by edit_box (its capacity is the head's width).
@@ -64,7 +67,7 @@ int next_on_row(const FieldEntry* fields);
 int prev_on_row(const FieldEntry* fields);
 
 // Fills saved_texts from field f (a group head: its value and the marks of its boxes).
-void snapshot_field(const FieldEntry* fields, int f);
+void snapshot_field(const FieldEntry* fields, char* const* values, int f);
 
 // The name of a library file beside the form: base (a field code or "SCRAP"), a dot and the
 // form extension (at most three characters) with its last letter replaced by 'D'.

@@ -38,9 +38,9 @@ int position_in(const char* text, int k) {
   return p != nullptr ? static_cast<int>(p - text) + 1 : 0;
 }
 
-void set_box(FieldEntry& box, char mark) {
-  box.value[0] = mark;
-  box.value[1] = '\0';
+void set_box(char* value, char mark) {
+  value[0] = mark;
+  value[1] = '\0';
 }
 
 void show_box(const FieldEntry& box, char c, int colour) {
@@ -48,31 +48,32 @@ void show_box(const FieldEntry& box, char c, int colour) {
 }
 
 // Every box of the group empty and shown as "_"; with number set, as its number instead.
-void empty_boxes(FieldEntry* fields, int f, int n, bool numbers) {
+void empty_boxes(const FieldEntry* fields, char** values, int f, int n, bool numbers) {
   for (int i = 1; i <= n; ++i) {
-    FieldEntry& box = fields[f + i - 1];
-    if (box.value != nullptr) box.value[0] = '\0';
+    const FieldEntry& box = fields[f + i - 1];
+    if (char* value = values[f + i - 1]) value[0] = '\0';
     const char c = numbers && i <= kMaxBoxNumber ? static_cast<char>('0' + i) : '_';
     show_box(box, c, colour::kEmpty);
   }
 }
 
 // Every box of the group as it stands: its mark in colour 7, "_" in colour 6 when empty.
-void redraw_boxes(const FieldEntry* fields, int f, int n) {
+void redraw_boxes(const FieldEntry* fields, char* const* values, int f, int n) {
   for (int i = 1; i <= n; ++i) {
     const FieldEntry& box = fields[f + i - 1];
-    if (box.value != nullptr && box.value[0] != '\0')
-      show_box(box, box.value[0], colour::kText);
+    const char* value = values[f + i - 1];
+    if (value != nullptr && value[0] != '\0')
+      show_box(box, value[0], colour::kText);
     else
       show_box(box, '_', colour::kEmpty);
   }
 }
 
 // A one-character field: a printable key becomes its value.
-int edit_char_field(FieldEntry& field, int f, int k) {
+int edit_char_field(const FieldEntry& field, char* value, int f, int k) {
   if (printable(k)) {
     show_box(field, static_cast<char>(k), colour::kText);
-    set_box(field, static_cast<char>(k));
+    set_box(value, static_cast<char>(k));
     return f + 1;
   }
   const bool ignored =
@@ -84,39 +85,39 @@ int edit_char_field(FieldEntry& field, int f, int k) {
 }
 
 // A type 3 head takes free text over its group's span.
-int start_group_text(FieldEntry* fields, int f, int n, int k) {
-  FieldEntry& head = fields[f];
+int start_group_text(const FieldEntry* fields, char** values, int f, int n, int k) {
+  const FieldEntry& head = fields[f];
+  char* head_value = values[f];
   std::vector<std::string> before;
   for (int i = 1; i <= n; ++i) {
-    const char* v = fields[f + i - 1].value;
+    const char* v = values[f + i - 1];
     before.emplace_back(v != nullptr ? v : "");
   }
   for (int i = 2; i <= n; ++i)
-    if (fields[f + i - 1].value != nullptr) fields[f + i - 1].value[0] = '\0';
-  if (std::strlen(head.value) < 2) head.value[0] = '\0';
+    if (char* box = values[f + i - 1]) box[0] = '\0';
+  if (std::strlen(head_value) < 2) head_value[0] = '\0';
   field_editor_state().group_geometry = one_line_shape(head);
   const bool moves =
       one_of(k, {key::ctrl('d'), key::ctrl('s'), key::kF7, key::kF8, key::kLeft, key::kRight});
   if (!moves) console::push_key(static_cast<KeyCode>(k));
-  const std::string text_before = head.value;
-  edit_group_text(head.value);
-  if (head.value[0] == '\0') {
+  const std::string text_before = head_value;
+  edit_group_text(head_value);
+  if (head_value[0] == '\0') {
     blank_group_span(fields, f, n);
-    empty_boxes(fields, f, n, false);
+    empty_boxes(fields, values, f, n, false);
   }
   // The text editing ended on the very key it was handed and took nothing
   // (Ctrl-C, Ctrl-R): handed to the group again, that key would go round
   // between the group and its text for ever.  It is dropped with a beep and
   // the group stays as it was.
-  if (!moves && console::peek_key() == k && text_before == head.value) {
+  if (!moves && console::peek_key() == k && text_before == head_value) {
     console::get_key();
     console::beep();
     for (int i = 1; i <= n; ++i) {
-      FieldEntry& box = fields[f + i - 1];
-      if (box.value != nullptr)
-        std::strcpy(box.value, before[static_cast<std::size_t>(i - 1)].c_str());
+      if (char* box = values[f + i - 1])
+        std::strcpy(box, before[static_cast<std::size_t>(i - 1)].c_str());
     }
-    if (std::strlen(head.value) < 2) redraw_boxes(fields, f, n);
+    if (std::strlen(head_value) < 2) redraw_boxes(fields, values, f, n);
   }
   return f;
 }
@@ -137,8 +138,8 @@ void edit_group_text(char* value) {
   put_blanks(kStatusRow, kModeWordCol, kGroupTextBlanks, colour::kEmpty);
 }
 
-int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
-  FieldEntry& head = fields[f];
+int edit_box(const FieldEntry* fields, char** values, int f, int k, int n) {
+  const FieldEntry& head = fields[f];
   const int type = head.type();
   if (k == key::kAltH) {
     show_help(kHelpFileName, on_grid() ? kHelpPageGrid : kHelpPageFields);
@@ -148,10 +149,10 @@ int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
   if (k == ' ' || k == '0') {
     if (n < 1) n = 1;
     if (type == FIELD_GROUP_TEXT) blank_group_span(fields, f, n);
-    empty_boxes(fields, f, n, k == '0');
+    empty_boxes(fields, values, f, n, k == '0');
     return f;
   }
-  if (type == FIELD_CHAR) return edit_char_field(head, f, k);
+  if (type == FIELD_CHAR) return edit_char_field(head, values[f], f, k);
   if (!is_group_head(type)) return f;
 
   const bool quotes = type == FIELD_GROUP || type == FIELD_GROUP_TEXT;
@@ -181,10 +182,9 @@ int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
 
   if (h != 0) {
     if (type == FIELD_GROUP_TEXT) blank_group_span(fields, f, n);
-    empty_boxes(fields, f, n, false);
-    FieldEntry& box = fields[f + h - 1];
-    show_box(box, mark, colour::kText);
-    set_box(box, mark);
+    empty_boxes(fields, values, f, n, false);
+    show_box(fields[f + h - 1], mark, colour::kText);
+    set_box(values[f + h - 1], mark);
     return f + n;
   }
   const int j = quotes ? position_in(kShiftedDigits, k) : 0;
@@ -195,14 +195,14 @@ int edit_box(FieldEntry* fields, const TextGeometry*, int f, int k, int n) {
     }
     if (type == FIELD_GROUP_TEXT) {
       blank_group_span(fields, f, n);
-      if (std::strlen(head.value) > 1) head.value[0] = '\0';  // the free text gives way
+      if (std::strlen(values[f]) > 1) values[f][0] = '\0';  // the free text gives way
     }
-    set_box(fields[f + j - 1], 'X');
-    redraw_boxes(fields, f, n);
+    set_box(values[f + j - 1], 'X');
+    redraw_boxes(fields, values, f, n);
     return f;
   }
-  if (type == FIELD_GROUP_TEXT) return start_group_text(fields, f, n, k);
-  empty_boxes(fields, f, n, true);
+  if (type == FIELD_GROUP_TEXT) return start_group_text(fields, values, f, n, k);
+  empty_boxes(fields, values, f, n, true);
   console::beep();
   return f;
 }

@@ -25,7 +25,7 @@ struct Step {
 };
 
 // Acts on the key read in field f; may change the key.
-Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
-                bool menu_flag);
+Step act_on_key(const FieldEntry* fields, const TextGeometry* geometries, char** values, int f,
+                int& key, bool menu_flag);
 
 }  // namespace form::editor

@@ -40,13 +40,11 @@ Step forward_to(const FieldEntry* fields, int f) {
   return {fields[f].is_end() ? -1 : f, true};
 }
 
-Step move_next(FieldEntry* fields, const TextGeometry* geometries, int f, int key) {
-  if (on_grid()) {
-    const TextGeometry g = field_geometry(fields[f], geometries);
-    calc::quick_entry(fields[f], g);
-  }
+Step move_next(const FieldEntry* fields, const TextGeometry* geometries, char** values, int f,
+               int key) {
+  if (on_grid()) calc::quick_entry(fields[f], values[f], field_geometry(fields[f], geometries));
   if (is_box_type(fields[f].type()))
-    f = edit_box(fields, geometries, f, key, group_boxes(fields, f)) + 1;
+    f = edit_box(fields, values, f, key, group_boxes(fields, f)) + 1;
   else
     f = f + 1;
   return forward_to(fields, f);
@@ -76,21 +74,20 @@ void save_now() {
 
 // Alt-=: the calculator's total goes into the field's text at the cursor (replacing the text
 // at its start) and the result is drawn into the field; the text edit resumes after it.
-void calculate(FieldEntry* fields, const TextGeometry* geometries, int f) {
+void calculate(const FieldEntry& field, char* value, const TextGeometry* geometries) {
   FieldEditorState& es = field_editor_state();
   // The text editor left on Alt-= with its cursor where the appraiser had it.
-  if (is_text_like(fields[f].type())) es.text_start = addendum::text_state().cur.pos;
+  if (is_text_like(field.type())) es.text_start = addendum::text_state().cur.pos;
   if (!addendum::calculator_popup(es.text_start)) return;
-  FieldEntry& field = fields[f];
   const char* result = addendum::work_buffer();
-  if (field.value == nullptr || result == nullptr) return;
+  if (value == nullptr || result == nullptr) return;
   const std::size_t len = strnlen(result, field.width);
-  std::memcpy(field.value, result, len);
-  field.value[len] = '\0';
+  std::memcpy(value, result, len);
+  value[len] = '\0';
   const TextGeometry g = field_geometry(field, geometries);
   addendum::SCREEN_CONVERT(g);
   draw_text_blank(g);
-  addendum::INIT_TEXT(field.value);
+  addendum::INIT_TEXT(value);
 }
 
 // Keys that leave the document status line as it is.
@@ -117,8 +114,8 @@ bool gate_key(int k, FormGate& gate) {
 
 }  // namespace
 
-Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& key,
-                bool menu_flag) {
+Step act_on_key(const FieldEntry* fields, const TextGeometry* geometries, char** values, int f,
+                int& key, bool menu_flag) {
   ModuleState& st = state();
   FieldEditorState& es = field_editor_state();
   if (!keeps_doc_status(key)) library::clear_doc_status();
@@ -132,7 +129,7 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
     case key::ctrl('x'):
     case key::kDown:
     case key::kF9:
-      return move_next(fields, geometries, f, key);
+      return move_next(fields, geometries, values, f, key);
     case key::kUp:
     case key::kF5:
     case key::ctrl('e'):
@@ -149,7 +146,7 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
     case key::kF6:
       return {library::import_documents(f), true};
     case key::kAltEquals:
-      calculate(fields, geometries, f);
+      calculate(fields[f], values[f], geometries);
       return stay;
     case key::kF2:
       save_now();
@@ -196,7 +193,7 @@ Step act_on_key(FieldEntry* fields, const TextGeometry* geometries, int f, int& 
   }
   const int type = fields[f].type();
   if (is_box_type(type)) {
-    f = edit_box(fields, geometries, f, key, group_boxes(fields, f));
+    f = edit_box(fields, values, f, key, group_boxes(fields, f));
     if (printable(key)) key = 0;
     return forward_to(fields, f);
   }

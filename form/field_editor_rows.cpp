@@ -60,19 +60,19 @@ int prev_on_row(const FieldEntry* fields) {
   return cur;
 }
 
-void snapshot_field(const FieldEntry* fields, int f) {
+void snapshot_field(const FieldEntry* fields, char* const* values, int f) {
   FieldEditorState& es = field_editor_state();
   const FieldEntry& field = fields[f];
   if (f == state().current_field && !field.is_end() && fields[f + 1].type() == FIELD_BOX &&
       !fields[f + 1].is_end())
     return;  // the group's snapshot stays while its head is entered again
   for (auto& text : es.saved_texts) text[0] = '\0';
-  if (field.is_end() || field.value == nullptr) return;
-  std::snprintf(es.saved_texts[0], kSavedTextSize, "%s", field.value);
+  if (field.is_end() || values[f] == nullptr) return;
+  std::snprintf(es.saved_texts[0], kSavedTextSize, "%s", values[f]);
   if (!is_group_head(field.type())) return;
   const int n = group_size(fields, f);
   for (int i = 1; i < n && i < kSavedTexts; ++i) {
-    const char* box = fields[f + i].value;
+    const char* box = values[f + i];
     es.saved_texts[i][0] = box != nullptr ? box[0] : '\0';
     es.saved_texts[i][1] = '\0';
   }

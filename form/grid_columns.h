@@ -7,9 +7,9 @@
 namespace calc {
 
 // Enter, Ctrl-X, Down or F9 in a grid field, before the editor moves on: a quick entry ("=",
-// "==", "=n", "==n" or a key letter) typed into the field, laid out with `geometry`, is
-// replaced by what it stands for.
-void quick_entry(const form::FieldEntry& field, const form::TextGeometry& geometry);
+// "==", "=n", "==n" or a key letter) typed into the field (its value, laid out with
+// `geometry`) is replaced by what it stands for.
+void quick_entry(const form::FieldEntry& field, char* value, const form::TextGeometry& geometry);
 
 // Alt-1 .. Alt-6: exchanges the current comparable with the one the key names.
 void swap_columns(KeyCode key);

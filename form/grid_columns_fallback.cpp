@@ -3,7 +3,7 @@
 
 namespace calc {
 
-void quick_entry(const form::FieldEntry&, const form::TextGeometry&) {}
+void quick_entry(const form::FieldEntry&, char*, const form::TextGeometry&) {}
 void swap_columns(KeyCode) {}
 void clear_column() {}
 void page_column_keys(KeyCode) {}

@@ -5,6 +5,7 @@
 #include "addendum/help.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/scratch_arena.h"
 #include "form/screen_tables.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"

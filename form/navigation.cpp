@@ -17,6 +17,7 @@
 #include "form/page_draw.h"
 #include "form/saving.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "platform/host_block.h"
 
 namespace form {
@@ -136,14 +137,9 @@ KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor ed
     const int entry_letter = letter, entry_row = row;
     autosave_tick();
 
-    ScreenEntry& screen = screen_table[row];
-    console::clear_screen(colour::kBackground);
-    if (screen.frame != nullptr) console::draw_frame(*screen.frame);
+    const ScreenEntry& screen = screen_table[row];
     if (k == kMoveUp && st.grid_column != 0) backstop = st.edit_last;
-    st.grid_column = 0;
-    draw_screen_extras(row);
-    draw_page(screen.labels, screen.fields, screen.geometries);
-    restore_heading(row);
+    draw_screen(row);
 
     if (k == kMoveUp) {
       if (st.grid_column != 0) {
@@ -155,13 +151,13 @@ KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor ed
     }
     if (k == key::kEsc || k == key::kPgDn || k == key::kPgUp) show_paged_screen();
 
-    k = editor(screen.fields, screen.geometries, menu_flag);
+    k = editor(screen.fields, screen.geometries, row_values(row), menu_flag);
 
     if (k == key::kAltZ) {
       if (st.grid_column != 0)
         calc::clear_column();
       else
-        clear_value_table(screen.fields);
+        clear_value_table(value_table_of_row(row));
     } else if (k == kMoveUp) {
       if (st.current_screen > 0 && st.grid_column == 0) go_to_previous_screen(backstop);
     } else if (k == key::kF1 || k == key::kShiftF1 || k == key::kAltM || k == key::kF3 ||

@@ -17,7 +17,8 @@ KeyCode navigate(int start, bool whole_form, bool menu_flag);
 // The same with another field editor run on each page drawn (navigate runs edit_page); it
 // returns the key that ended the page, or -1 when the appraiser moved up out of it.  Tests
 // end pages with the keys they choose this way.
-using PageEditor = int (*)(FieldEntry* fields, const TextGeometry* geometries, bool menu_flag);
+using PageEditor = int (*)(const FieldEntry* fields, const TextGeometry* geometries, char** values,
+                           bool menu_flag);
 KeyCode navigate_pages(int start, bool whole_form, bool menu_flag, PageEditor editor);
 
 // One page change of the auto-save countdown: counts down, or saves the

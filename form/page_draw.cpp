@@ -11,6 +11,7 @@
 #include "form/module_state.h"
 #include "form/recalc.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 
@@ -21,7 +22,7 @@ namespace {
 // The first field of grid columns 1 to 4 is where the editor starts on a grid screen.
 void set_up_grid_column(int row, int column) {
   state().grid_column = column;
-  screen_table[row].labels[kGridHeadingLabel[column]].colour = colour::kHighlight;
+  set_highlighted_label(row, kGridHeadingLabel[column]);
   state().resume_field = kGridFirstField[column];
 }
 
@@ -37,17 +38,17 @@ void draw_header() {
 // Boxes and one-character fields.  A group head holding a text (a type 3 head with more
 // than one character) shows it followed by underscores up to the group's last box, whose
 // entries are then not drawn.
-int draw_box_field(FieldEntry* fields, int index) {
+int draw_box_field(const FieldEntry* fields, const char* value, int index) {
   const FieldEntry& f = fields[index];
   const int type = f.type();
   const int span =
       (type == FIELD_GROUP || type == FIELD_GROUP_TEXT) ? group_size(fields, index) : 0;
-  if (f.value == nullptr || f.value[0] == '\0') {
+  if (value == nullptr || value[0] == '\0') {
     console::put_text(f.row, f.col, "_", colour::kEmpty);
     return 0;
   }
-  console::put_text(f.row, f.col, f.value, colour::kText);
-  const int length = static_cast<int>(std::strlen(f.value));
+  console::put_text(f.row, f.col, value, colour::kText);
+  const int length = static_cast<int>(std::strlen(value));
   if (length <= 1 || span == 0) return 0;
   const int last_col = fields[index + span - 1].col;
   console::set_position(f.row, f.col + length);
@@ -56,18 +57,18 @@ int draw_box_field(FieldEntry* fields, int index) {
 }
 
 // Computed fields: underscores and the value, both in the field's own colour.
-void draw_computed_field(const FieldEntry& f) {
+void draw_computed_field(const FieldEntry& f, const char* value) {
   console::set_position(f.row, f.col);
   console::fill_chars(f.width, '_', f.colour());
-  if (f.value != nullptr) console::put_text(f.row, f.col, f.value, f.colour());
+  if (value != nullptr) console::put_text(f.row, f.col, value, f.colour());
 }
 
-void draw_text_field(const FieldEntry& f, const TextGeometry* geometries) {
+void draw_text_field(const FieldEntry& f, const char* value, const TextGeometry* geometries) {
   const TextGeometry geometry = field_geometry(f, geometries);
   draw_text_blank(geometry);
-  if (f.value != nullptr) {
+  if (value != nullptr) {
     addendum::SCREEN_CONVERT(geometry);
-    addendum::INIT_TEXT(f.value);
+    addendum::INIT_TEXT(value);
   }
 }
 
@@ -80,7 +81,8 @@ void draw_screen(int row) {
   if (screen.frame != nullptr) console::draw_frame(*screen.frame);
   state().grid_column = 0;
   draw_screen_extras(row);
-  draw_page(screen.labels, screen.fields, screen.geometries);
+  draw_page(screen.labels, screen.fields, screen.geometries, row_values(row),
+            highlighted_label(row));
   restore_heading(row);
 }
 
@@ -98,29 +100,29 @@ int draw_screen_extras(int row) {
 
 void restore_heading(int row) {
   if (row < 0 || row >= kScreenCount) return;
-  const int column = screen_table[row].grid_column;
-  if (column >= 1 && column <= 4)
-    screen_table[row].labels[kGridHeadingLabel[column]].colour = colour::kCaption;
+  set_highlighted_label(row, -1);
 }
 
-int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries) {
+int draw_field(const FieldEntry* fields, char* const* values, int index,
+               const TextGeometry* geometries) {
   const FieldEntry& f = fields[index];
+  const char* value = values != nullptr ? values[index] : nullptr;
   switch (f.type()) {
     case FIELD_CHAR:
     case FIELD_GROUP:
     case FIELD_GROUP_TEXT:
     case FIELD_BOX:
     case FIELD_GROUP_PLAIN:
-      return draw_box_field(fields, index);
+      return draw_box_field(fields, value, index);
     case FIELD_CALC_NUMBER:
     case FIELD_CALC:
-      draw_computed_field(f);
+      draw_computed_field(f, value);
       return 0;
     case FIELD_HIDDEN:
       return 0;
     default:
       if (is_text_like(f.type())) {
-        draw_text_field(f, geometries);
+        draw_text_field(f, value, geometries);
       } else {
         platform::tty_puts("Error - draw_page/ftype bad.");
       }
@@ -128,20 +130,23 @@ int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries) {
   }
 }
 
-void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geometries) {
+void draw_page(const LabelEntry* labels, const FieldEntry* fields, const TextGeometry* geometries,
+               char* const* values, int highlighted) {
   console::set_cursor_shape(15, 0);
   state().edit_last = fields != nullptr ? editable_end(fields) : 0;
   draw_header();
   if (labels != nullptr)
-    for (const LabelEntry* l = labels; l->colour != kEndMarker; ++l)
-      console::put_text(l->row, l->col, l->text, l->colour);
+    for (int i = 0; labels[i].colour != kEndMarker; ++i) {
+      const LabelEntry& l = labels[i];
+      console::put_text(l.row, l.col, l.text, i == highlighted ? colour::kHighlight : l.colour);
+    }
   if (fields != nullptr) {
     const bool grid = state().grid_column != 0;
     for (int i = 0; !fields[i].is_end(); ++i) {
       const FieldEntry& f = fields[i];
       if (!grid && f.label != nullptr && f.label[0] != '\0')
         console::put_text(f.label_row, f.label_col, f.label, colour::kLabel);
-      i += draw_field(fields, i, geometries);
+      i += draw_field(fields, values, i, geometries);
     }
   }
   console::set_cursor_shape(15, 0);

@@ -10,20 +10,24 @@ namespace form {
 void draw_screen(int row);
 
 // Inner frame or dividers of the row; on the grid screens also the grid column, its heading
-// in colour 5 and the field the editor starts at.  Always succeeds (returns 1).
+// highlighted (in the value store) and the field the editor starts at.  Always succeeds
+// (returns 1).
 int draw_screen_extras(int row);
 
-// Puts the colour of the current grid column's heading label back to 1 (grid screens only).
+// No heading of the row highlighted any more (after it is drawn).
 void restore_heading(int row);
 
-// The header line, the labels and every field of a page; sets the editable end of the page
-// and runs the page's draw triggers at the end.
-void draw_page(LabelEntry* labels, FieldEntry* fields, const TextGeometry* geometries);
+// The header line, the labels (label `highlighted` in the highlight colour instead of its own;
+// -1 none) and every field of a page with its value (values[f]); sets the editable end of the
+// page and runs the page's draw triggers at the end.
+void draw_page(const LabelEntry* labels, const FieldEntry* fields, const TextGeometry* geometries,
+               char* const* values, int highlighted = -1);
 
 // One field of a table in its resting look (as draw_page draws it, without its label).
 // Returns the number of further entries the field covered and that were not drawn (the boxes
 // of a group head that shows a text), 0 otherwise.
-int draw_field(FieldEntry* fields, int index, const TextGeometry* geometries);
+int draw_field(const FieldEntry* fields, char* const* values, int index,
+               const TextGeometry* geometries);
 
 // The empty look of a text field: underscores over every line, "-" and "+" markers in the
 // column before the continuation lines (no markers on the grid screens).

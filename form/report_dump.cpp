@@ -6,6 +6,7 @@
 
 #include "form/report_file.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "platform/cp437.h"
 
 namespace form {
@@ -85,13 +86,14 @@ std::string escaped(const char* text, bool quote) {
   return out;
 }
 
-// Calls visit(code, table, field) for every field of the value tables in file order.
+// Calls visit(code, table, field, value) for every field of the value tables in file order.
 template <typename Visit>
 void for_each_field(Visit visit) {
   for (int t = 0; t < kValueTableCount; ++t) {
     int row = first_row_of_table(t);
     const FieldEntry* fields = value_tables[t].fields;
-    for (int i = 0; !fields[i].is_end(); ++i) visit(code_of(row, i), t, fields[i]);
+    char* const* values = table_values(t);
+    for (int i = 0; !fields[i].is_end(); ++i) visit(code_of(row, i), t, fields[i], values[i]);
   }
 }
 
@@ -109,7 +111,7 @@ std::string escaped_value(const char* text) { return escaped(text, false); }
 std::string json_string(const char* text) { return escaped(text, true); }
 
 void print_fields(std::ostream& out) {
-  for_each_field([&out](const std::string& code, int t, const FieldEntry& f) {
+  for_each_field([&out](const std::string& code, int t, const FieldEntry& f, const char*) {
     out << code << '\t' << value_tables[t].name << '\t' << int{f.label_row} << '\t'
         << int{f.label_col} << '\t' << cp437_text(f.label != nullptr ? f.label : "") << '\t'
         << int{f.row} << '\t' << int{f.col} << '\t' << f.width << '\t' << f.type() << '\t'
@@ -146,8 +148,8 @@ int print_report(const char* dos_path, const std::string& shown_name, DumpFormat
         << "\", \"subscreen\": " << subscreen << ", \"field\": " << field << ", \"check_byte\": \""
         << (check_ok ? "ok" : "bad") << "\"}";
   }
-  for_each_field([&out, format](const std::string& code, int, const FieldEntry& f) {
-    const char* value = f.value != nullptr ? f.value : "";
+  for_each_field([&out, format](const std::string& code, int, const FieldEntry&, const char* v) {
+    const char* value = v != nullptr ? v : "";
     if (format == DumpFormat::lines)
       out << code << '\t' << escaped_value(value) << '\n';
     else

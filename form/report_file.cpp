@@ -10,6 +10,7 @@
 #include "console/exit.h"
 #include "form/module_state.h"
 #include "form/report_stream.h"
+#include "form/value_store.h"
 #include "platform/byte_streams.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
@@ -34,7 +35,8 @@ namespace {
 // Reads one value up to its zero byte into the work buffer (never past its
 // end), adds every byte to the running sum and keeps the first `width`
 // characters in the field's value.  False when the end of the file came first.
-bool read_value(platform::ByteReader& in, FieldEntry& field, char* work, std::uint8_t& sum) {
+bool read_value(platform::ByteReader& in, const FieldEntry& field, char* value, char* work,
+                std::uint8_t& sum) {
   std::size_t n = 0;
   bool ended = false;
   for (;;) {
@@ -47,11 +49,11 @@ bool read_value(platform::ByteReader& in, FieldEntry& field, char* work, std::ui
     if (n < addendum::kWorkBufferSize) work[n++] = static_cast<char>(c);
     if (c == 0) break;
   }
-  if (field.value != nullptr) {
+  if (value != nullptr) {
     std::size_t len = 0;
     while (len < n && len < field.width && work[len] != 0) ++len;
-    std::memcpy(field.value, work, len);
-    field.value[len] = 0;
+    std::memcpy(value, work, len);
+    value[len] = 0;
   }
   return !ended;
 }
@@ -74,14 +76,16 @@ ReadFailure read_report_body(platform::ByteReader& in, addendum::SkipPair** skip
   if (work == nullptr) return ReadFailure::no_buffer;
   int counter = 0;
   bool at_end = false;
-  for (const ValueTable& table : value_tables) {
-    for (FieldEntry* f = table.fields; !f->is_end(); ++f, ++counter) {
+  for (int t = 0; t < kValueTableCount; ++t) {
+    const FieldEntry* fields = value_tables[t].fields;
+    char** values = table_values(t);
+    for (int f = 0; !fields[f].is_end(); ++f, ++counter) {
       if (at_end) return ReadFailure::cut_short;
       if (addendum::skip_list_take(skip, counter)) {
-        if (f->value != nullptr) f->value[0] = 0;
+        if (values[f] != nullptr) values[f][0] = 0;
         continue;
       }
-      at_end = !read_value(in, *f, work, st.running_sum);
+      at_end = !read_value(in, fields[f], values[f], work, st.running_sum);
     }
   }
   return at_end ? ReadFailure::cut_short : ReadFailure::none;

@@ -11,6 +11,7 @@
 #include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/report_stream.h"
+#include "form/value_store.h"
 #include "platform/byte_streams.h"
 #include "platform/dos_files.h"
 
@@ -44,13 +45,16 @@ bool write_report_bytes(int handle) {
   out.put(h.bytes, sizeof h.bytes);
   out.put(kReportMarker);
   std::uint8_t sum = 0;
-  for (const ValueTable& table : value_tables) {
-    for (const FieldEntry* f = table.fields; !f->is_end(); ++f) {
-      std::size_t len = f->value != nullptr ? strnlen(f->value, f->width) : 0;
+  for (int t = 0; t < kValueTableCount; ++t) {
+    const FieldEntry* fields = value_tables[t].fields;
+    char* const* values = table_values(t);
+    for (int f = 0; !fields[f].is_end(); ++f) {
+      const char* value = values[f];
+      const std::size_t len = value != nullptr ? strnlen(value, fields[f].width) : 0;
       for (std::size_t i = 0; i < len; ++i)
         sum = static_cast<std::uint8_t>(sum +
-                                        check_contribution(static_cast<std::uint8_t>(f->value[i])));
-      out.put(f->value, len);
+                                        check_contribution(static_cast<std::uint8_t>(value[i])));
+      if (len > 0) out.put(value, len);
       out.put(std::uint8_t{0});
     }
   }

@@ -1,6 +1,7 @@
 // The stream buffer of report loads and saves, in the free part of the get_buf arena.
 #include "form/report_stream.h"
 
+#include "form/scratch_arena.h"
 #include "form/screen_tables.h"
 
 namespace form {

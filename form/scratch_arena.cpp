@@ -1,5 +1,7 @@
 // The get_buf scratch arena: stack-like blocks from one 4096-byte buffer, released in reverse
 // order and emptied before each handler; running out saves the report and ends the program.
+#include "form/scratch_arena.h"
+
 #include <cstdint>
 #include <cstdio>
 

@@ -64,20 +64,19 @@ struct FieldEntry {
   std::uint16_t width;
   std::uint8_t format;  // low nibble colour index, high nibble decimals
   std::uint8_t layout;  // geometry index (text-like) or choice string (group head)
-  char* value;          // width + 1 bytes, set by alloc_values
 
-  int type() const { return kind & 0x0F; }
-  int number_class() const { return (kind >> 4) & 0x03; }
-  int colour() const { return format & 0x0F; }
-  int decimals() const { return format >> 4; }
-  bool is_end() const { return kind == kEndMarker; }
+  constexpr int type() const { return kind & 0x0F; }
+  constexpr int number_class() const { return (kind >> 4) & 0x03; }
+  constexpr int colour() const { return format & 0x0F; }
+  constexpr int decimals() const { return format >> 4; }
+  constexpr bool is_end() const { return kind == kEndMarker; }
 };
 
 // A divider table ends with a record whose kind is kEndMarker.
 struct ScreenEntry {
   char letter;
-  LabelEntry* labels;
-  FieldEntry* fields;
+  const LabelEntry* labels;
+  const FieldEntry* fields;
   const WindowRect* frame;
   const TextGeometry* geometries;
   // What page drawing needs beside the labels and fields.

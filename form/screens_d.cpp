@@ -15,7 +15,7 @@ const TextGeometry d_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry d_labels[] = {
+const LabelEntry d_labels[] = {
     { 0, 29, "Land Appraisal Report",                  0},
     { 1, 21, "**** SALES COMPARISON ITEM LABELS ****", 0},
     { 3, 38, "ITEM",                                   1},
@@ -36,14 +36,14 @@ LabelEntry d_labels[] = {
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry d_fields[] = {
-    { 8, 30, "Price/", kind_of(FIELD_TEXT, 0),  8, 37,  10, format_of(6, 0), 0, nullptr},  // D-1-1
-    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 16, 30,  14, format_of(6, 0), 0, nullptr},  // D-1-2
-    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 17, 30,  14, format_of(6, 0), 0, nullptr},  // D-1-3
-    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 18, 30,  14, format_of(6, 0), 0, nullptr},  // D-1-4
-    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 19, 30,  14, format_of(6, 0), 0, nullptr},  // D-1-5
-    { 0,  0, "",       kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry d_fields[] = {
+    { 8, 30, "Price/", kind_of(FIELD_TEXT, 0),  8, 37,  10, format_of(6, 0), 0},  // D-1-1
+    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 16, 30,  14, format_of(6, 0), 0},  // D-1-2
+    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 17, 30,  14, format_of(6, 0), 0},  // D-1-3
+    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 18, 30,  14, format_of(6, 0), 0},  // D-1-4
+    { 0,  0, "",       kind_of(FIELD_TEXT, 0), 19, 30,  14, format_of(6, 0), 0},  // D-1-5
+    { 0,  0, "",       kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 

@@ -15,17 +15,17 @@ const TextGeometry r1_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r1_labels[] = {
+const LabelEntry r1_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r1_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-1-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r1_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-1-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 
@@ -41,17 +41,17 @@ const TextGeometry r2_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r2_labels[] = {
+const LabelEntry r2_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r2_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-2-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r2_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-2-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 
@@ -67,17 +67,17 @@ const TextGeometry r3_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r3_labels[] = {
+const LabelEntry r3_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r3_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-3-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r3_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-3-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 
@@ -93,17 +93,17 @@ const TextGeometry r4_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r4_labels[] = {
+const LabelEntry r4_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r4_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-4-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r4_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-4-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 
@@ -119,17 +119,17 @@ const TextGeometry r5_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r5_labels[] = {
+const LabelEntry r5_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r5_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-5-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r5_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-5-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 
@@ -145,17 +145,17 @@ const TextGeometry r6_geometries[] = {
 };
 
 // row, column, text, colour index
-LabelEntry r6_labels[] = {
+const LabelEntry r6_labels[] = {
     { 0, 29, "Land Appraisal Report",         0},
     { 1, 25, "**** ADDITIONAL COMMENTS ****", 0},
     { 0,  0, "",                              kEndMarker},
 };
 
 // label row, label column, label, kind (type, number-format class), row, column,
-// width, format (colour index, decimals), layout, value
-FieldEntry r6_fields[] = {
-    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1, nullptr},  // R-6-1
-    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0, nullptr},
+// width, format (colour index, decimals), layout
+const FieldEntry r6_fields[] = {
+    { 0,  0, "", kind_of(FIELD_TEXT, 0),  4, 16, 864, format_of(6, 0), 1},  // R-6-1
+    { 0,  0, "", kEndMarker,              0,  0,   0, 0,                0},
 };
 // clang-format on
 

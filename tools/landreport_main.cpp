@@ -12,6 +12,7 @@
 #include "app/program_exit.h"
 #include "form/custom_page.h"
 #include "form/report_dump.h"
+#include "form/value_store.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
 

@@ -34,10 +34,10 @@ class Triggers : public fieldedit_test::EditorFixture {
     };
     features().exit_triggers = [this](int next, int k) {
       log_.exit.emplace_back(next, k);
-      const form::FieldEntry& left =
-          form::field_editor_state().current_table[form::state().current_field];
-      if (log_.exit.size() == 1 && !left.is_end()) {
-        log_.value_seen = left.value;
+      const form::FieldEditorState& es = form::field_editor_state();
+      const int left = form::state().current_field;
+      if (log_.exit.size() == 1 && !es.current_table[left].is_end()) {
+        log_.value_seen = es.current_values[left];
         log_.saved_seen = form::field_editor_state().saved_texts[0];
       }
       return log_.exit_answer != 0 && k == key::kReturn ? log_.exit_answer : next;

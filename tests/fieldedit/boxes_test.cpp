@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Boxes, SnapshotOfAGroupHoldsItsMarks) {
   set_marks(kLocation, "_X_");
   const int head = open("B-1-1");
-  form::snapshot_field(form::screen_table[row_].fields, head);
+  form::snapshot_field(form::screen_table[row_].fields, form::row_values(row_), head);
   const auto& saved = form::field_editor_state().saved_texts;
   EXPECT_STREQ(saved[0], "");
   EXPECT_STREQ(saved[1], "X");
@@ -223,7 +223,7 @@ TEST_F(Boxes, SnapshotOfAGroupHoldsItsMarks) {
   // Entering the same head again keeps the snapshot taken on the way in.
   form::state().current_field = head;
   set_marks(kLocation, "__X");
-  form::snapshot_field(form::screen_table[row_].fields, head);
+  form::snapshot_field(form::screen_table[row_].fields, form::row_values(row_), head);
   EXPECT_STREQ(saved[1], "X");
   EXPECT_STREQ(saved[2], "");
 }

@@ -93,20 +93,19 @@ class EditorFixture : public console_test::ConsoleFixture {
   int edit_from(int start, bool menu_flag = false) {
     form::state().resume_field = start;
     return form::edit_page(form::screen_table[row_].fields, form::screen_table[row_].geometries,
-                           menu_flag);
+                           form::row_values(row_), menu_flag);
   }
   // Opens the page of `code` and edits from that field.
   int edit_at(const std::string& code, bool menu_flag = false) {
     return edit_from(open(code), menu_flag);
   }
 
-  static form::FieldEntry& field(const std::string& code) {
-    return *const_cast<form::FieldEntry*>(tables_test::field_by_code(code));
+  static const form::FieldEntry& field(const std::string& code) {
+    return *tables_test::field_by_code(code);
   }
-  static std::string value(const std::string& code) { return field(code).value; }
+  static std::string value(const std::string& code) { return tables_test::value_by_code(code); }
   static void set_value(const std::string& code, const char* text) {
-    form::FieldEntry& f = field(code);
-    std::snprintf(f.value, f.width + 1u, "%s", text);
+    std::snprintf(tables_test::value_by_code(code), field(code).width + 1u, "%s", text);
   }
   // The code of the field being edited, as the module names it.
   std::string current_code() const {

@@ -93,7 +93,7 @@ class Adjustment : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    table_[0] = {3, 2, "Adjustment:", form::FIELD_ADJUST, 3, 20, 9, 0x06, 0, value_};
+    table_[0] = {3, 2, "Adjustment:", form::FIELD_ADJUST, 3, 20, 9, 0x06, 0};
     table_[1] = {};
     table_[1].kind = form::kEndMarker;
     form::state().current_page = 'E';
@@ -102,9 +102,10 @@ class Adjustment : public EditorFixture {
   int run(const char* typed) {
     script.add_text(typed);
     script.add({key::kReturn, 'Y'});  // Enter ends the page; its prompt is answered
-    return form::edit_page(table_, nullptr, false);
+    return form::edit_page(table_, nullptr, values_, false);
   }
   char value_[10] = {};
+  char* values_[2] = {value_, nullptr};
   form::FieldEntry table_[2];
 };
 

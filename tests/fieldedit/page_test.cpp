@@ -126,9 +126,9 @@ TEST_P(StartField, ChosenFromResumeAndReturnFields) {
   st.return_field = c.ret;
   st.edit_first = 3;
   script.add(key::kF1);
-  EXPECT_EQ(
-      form::edit_page(form::screen_table[row_].fields, form::screen_table[row_].geometries, false),
-      key::kF1);
+  EXPECT_EQ(form::edit_page(form::screen_table[row_].fields, form::screen_table[row_].geometries,
+                            form::row_values(row_), false),
+            key::kF1);
   ASSERT_EQ(script.seen.size(), 1u);
   EXPECT_EQ(script.seen[0].current_field, c.starts_at);
   EXPECT_EQ(st.resume_field, c.resume_after);

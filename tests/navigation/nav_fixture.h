@@ -103,7 +103,8 @@ class NavFixture : public console_test::ConsoleFixture {
   fs::path dir_;
 
  private:
-  static int scripted_editor(form::FieldEntry*, const form::TextGeometry*, bool menu_flag) {
+  static int scripted_editor(const form::FieldEntry*, const form::TextGeometry*, char**,
+                             bool menu_flag) {
     NavFixture* f = current_;
     const auto& st = form::state();
     PageVisit v{st.current_screen, st.current_subscreen, st.resume_field, menu_flag,

@@ -2,6 +2,7 @@
 // page set, paging, moving up, letters, the menu page's single letters, ZAP,
 // the resume position and the auto-save countdown.
 #include "form/navigation.h"
+#include "form/value_store.h"
 #include "nav_fixture.h"
 #include "platform/dos_faults.h"
 
@@ -180,15 +181,15 @@ TEST_F(NavigateTest, F4FromTheMenuPageEndsNavigation) {
 }
 
 TEST_F(NavigateTest, ZapEmptiesTheScreenAndDrawsItAgain) {
-  form::FieldEntry* a = form::screen_table[0].fields;
-  std::strcpy(a[0].value, "123");
-  form::FieldEntry* b = form::screen_table[row_of('B')].fields;
-  std::strcpy(b[0].value, "X");
+  char* a = form::value_at(0, 0);
+  std::strcpy(a, "123");
+  char* b = form::value_at(row_of('B'), 0);
+  std::strcpy(b, "X");
   editor_returns({key::kAltZ, key::kF3});
   navigate('A', false, false);
   EXPECT_EQ(screens(visits_), (std::vector<int>{0, 0}));
-  EXPECT_STREQ(a[0].value, "");
-  EXPECT_STREQ(b[0].value, "X");  // other screens keep their values
+  EXPECT_STREQ(a, "");
+  EXPECT_STREQ(b, "X");  // other screens keep their values
 }
 
 TEST_F(NavigateTest, ResumeFlagStartsAtTheSavedSubscreenOnce) {

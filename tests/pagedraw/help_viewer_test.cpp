@@ -12,6 +12,7 @@
 
 #include "addendum/help.h"
 #include "console/screen.h"
+#include "form/scratch_arena.h"
 #include "pagedraw/page_draw_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"

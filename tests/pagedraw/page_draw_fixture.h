@@ -28,14 +28,11 @@ class PageDrawFixture : public console_test::ConsoleFixture {
     test_support::start_form_state(test_support::FormParts::kReportOnly);
   }
 
-  static char* value_of(const char* code) {
-    const form::FieldEntry* f = tables_test::field_by_code(code);
-    return f != nullptr ? f->value : nullptr;
-  }
+  static char* value_of(const char* code) { return tables_test::value_by_code(code); }
   static void set_value(const char* code, const char* text) {
     const form::FieldEntry* f = tables_test::field_by_code(code);
     ASSERT_NE(f, nullptr) << code;
-    std::snprintf(f->value, f->width + 1u, "%s", text);
+    std::snprintf(value_of(code), f->width + 1u, "%s", text);
   }
   // Navigation's part before a screen is drawn: the page letter and sub-screen of the row.
   static void stand_on(int row) {

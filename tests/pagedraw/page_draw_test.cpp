@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "form/value_store.h"
 #include "pagedraw/page_draw_fixture.h"
 #include "platform/screen_memory.h"
 
@@ -124,12 +125,13 @@ TEST_F(PageDraw, SingleMarkOnAGroupTextHeadIsABoxMark) {
 }
 
 TEST_F(PageDraw, DrawFieldTellsHowManyEntriesAGroupTextCovered) {
-  FieldEntry* fields = form::screen_table[kRowC1].fields;
+  const FieldEntry* fields = form::screen_table[kRowC1].fields;
   const TextGeometry* geometries = form::screen_table[kRowC1].geometries;
+  char** values = form::row_values(kRowC1);
   set_value("C-1-19", "Paved");
-  EXPECT_EQ(form::draw_field(fields, 18, geometries), 1);
+  EXPECT_EQ(form::draw_field(fields, values, 18, geometries), 1);
   set_value("C-1-19", "X");
-  EXPECT_EQ(form::draw_field(fields, 18, geometries), 0);
+  EXPECT_EQ(form::draw_field(fields, values, 18, geometries), 0);
 }
 
 // --- Dividers ---
@@ -186,10 +188,10 @@ TEST_F(PageDraw, HeadingStaysHighlightedOnlyWhileThePageIsDrawn) {
   stand_on(kRowF);
   form::state().grid_column = 0;
   EXPECT_EQ(form::draw_screen_extras(kRowF), 1);
-  const form::LabelEntry& heading = form::screen_table[kRowF].labels[13];
-  EXPECT_EQ(heading.colour, 5);
+  EXPECT_EQ(form::highlighted_label(kRowF), 13);
   form::restore_heading(kRowF);
-  EXPECT_EQ(heading.colour, 1);
+  EXPECT_EQ(form::highlighted_label(kRowF), -1);
+  EXPECT_EQ(form::screen_table[kRowF].labels[13].colour, 1);  // the table never changes
 }
 
 TEST_F(PageDraw, ExtrasOffTheGridLeaveTheColumnAndStartField) {
@@ -308,16 +310,17 @@ TEST_F(PageDraw, LongCommentWrapsOverItsLines) {
 TEST_F(PageDraw, BadFieldTypeIsReportedOnStandardOutputAndSkipped) {
   char first[6] = "", second[6] = "ab", third[6] = "";
   form::LabelEntry labels[] = {{0, 0, "", form::kEndMarker}};
-  FieldEntry fields[] = {
-      {5, 0, "One:", form::FIELD_CHAR, 5, 10, 1, 6, 0, first},
-      {6, 0, "Bad:", 12, 6, 10, 5, 6, 0, second},
-      {7, 0, "Two:", form::FIELD_TEXT, 7, 10, 5, 6, 0, third},
-      {0, 0, "", form::kEndMarker, 0, 0, 0, 0, 0, nullptr},
+  const FieldEntry fields[] = {
+      {5, 0, "One:", form::FIELD_CHAR, 5, 10, 1, 6, 0},
+      {6, 0, "Bad:", 12, 6, 10, 5, 6, 0},
+      {7, 0, "Two:", form::FIELD_TEXT, 7, 10, 5, 6, 0},
+      {0, 0, "", form::kEndMarker, 0, 0, 0, 0, 0},
   };
+  char* values[] = {first, second, third, nullptr};
   const TextGeometry geometries[] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}};
   console::clear_screen(11);
   console::set_cursor(24, 0);  // standard output writes at the hardware cursor
-  form::draw_page(labels, fields, geometries);
+  form::draw_page(labels, fields, geometries, values);
   expect_cells(5, 10, "_", 6);
   expect_cells(7, 10, "_____", 6);
   EXPECT_EQ(text_at(6, 10, 5), "     ");  // the bad field itself is not drawn

@@ -130,8 +130,9 @@ const ScreenCase kScreens[] = {
 // What the filled report holds: "Val" in text-like fields, "X" in boxes, "77" in computed
 // fields, "H" in hidden ones.
 void fill_every_value() {
-  for (const form::ValueTable& t : form::value_tables)
-    for (form::FieldEntry* f = t.fields; !f->is_end(); ++f) {
+  for (int t = 0; t < form::kValueTableCount; ++t)
+    for (int i = 0; !form::value_tables[t].fields[i].is_end(); ++i) {
+      const form::FieldEntry* f = &form::value_tables[t].fields[i];
       const char* text = "Val";
       switch (f->type()) {
         case form::FIELD_CHAR:
@@ -151,7 +152,7 @@ void fill_every_value() {
         default:
           break;
       }
-      std::snprintf(f->value, f->width + 1u, "%s", text);
+      std::snprintf(form::table_values(t)[i], f->width + 1u, "%s", text);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "form/module_state.h"
+#include "form/scratch_arena.h"
+#include "form/value_store.h"
 #include "platform/dos_faults.h"
 #include "platform/host_block.h"
 #include "report_fixture.h"
@@ -30,7 +32,7 @@ class ArenaOverflow : public ReportFixture {
 };
 
 TEST_F(ArenaOverflow, OpenReportIsSavedBeforeTheProgramEnds) {
-  std::strcpy(form::value_tables[0].fields[0].value, "F-100");
+  std::strcpy(form::table_values(0)[0], "F-100");
   form::state().report_open = true;
   overflow();
   std::string saved = read_file("SMITH.LND");

@@ -48,7 +48,7 @@ TEST(CustomLine, Rules) {
   };
   for (const LineCase& c : cases) {
     form::CustomDefinition def = form::parse_custom_line(c.line);
-    form::FieldEntry entry{3, 2, "", form::FIELD_HIDDEN, 3, 28, 50, 0x06, 0, nullptr};
+    form::FieldEntry entry{3, 2, "", form::FIELD_HIDDEN, 3, 28, 50, 0x06, 0};
     char label[form::kCustomLabelSize];
     form::apply_custom_definition(def, entry, label);
     SCOPED_TRACE(c.line);
@@ -67,7 +67,7 @@ TEST(CustomLine, Rules) {
 TEST(CustomLine, LinesWithoutQuoteDefineNothing) {
   for (const char* line : {"", "   ", "Lot Size,12,NUMBER", " \"Indented\",12", "; remark"}) {
     form::CustomDefinition def = form::parse_custom_line(line);
-    form::FieldEntry entry{3, 2, "", form::FIELD_HIDDEN, 3, 28, 50, 0x06, 0, nullptr};
+    form::FieldEntry entry{3, 2, "", form::FIELD_HIDDEN, 3, 28, 50, 0x06, 0};
     char label[form::kCustomLabelSize] = "untouched";
     form::apply_custom_definition(def, entry, label);
     EXPECT_FALSE(def.defined) << line;
@@ -137,7 +137,8 @@ TEST_F(CustomPage, LinesMapToEntriesInOrder) {
   EXPECT_EQ(custom_fields[4].width, 50);
   for (int n = 5; n < form::kCustomFieldCount; ++n) EXPECT_EQ(type(n), form::FIELD_HIDDEN) << n;
   // The values stay as they were allocated: 50 characters and the zero.
-  EXPECT_NE(custom_fields[0].value, nullptr);
+  ASSERT_NE(form::value_at(form::screen_row('U', 0), 0), nullptr);
+  std::memset(form::value_at(form::screen_row('U', 0), 0), 'u', 50);
 }
 
 TEST_F(CustomPage, OnlyTwentyLinesAreRead) {
@@ -170,12 +171,11 @@ TEST_F(CustomPage, ReadingEndsAtEndOfFileMarker) {
 TEST_F(CustomPage, ValuesOfCustomFieldsRoundTripWithNarrowWidth) {
   write_file("LAND.FRM", "\"Short\",5\n");
   form::load_custom_page();
-  std::vector<form::FieldEntry*> fields = all_fields();
   std::vector<std::string> values(623);
   values[603] = "1234567";  // written by another definition file
   write_file("U.LND", report_bytes(5, values));
   ASSERT_EQ(form::load_report("C:\\U.LND"), 1);
-  EXPECT_STREQ(fields[603]->value, "12345");
+  EXPECT_STREQ(all_values()[603], "12345");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
 #include "support/form_state.h"
@@ -27,11 +28,18 @@ namespace report_test {
 
 namespace fs = std::filesystem;
 
-// Every field entry of the value tables in file order.
-inline std::vector<form::FieldEntry*> all_fields() {
-  std::vector<form::FieldEntry*> out;
+// Every field entry of the value tables in file order, and the values of them.
+inline std::vector<const form::FieldEntry*> all_fields() {
+  std::vector<const form::FieldEntry*> out;
   for (const form::ValueTable& t : form::value_tables)
-    for (form::FieldEntry* f = t.fields; !f->is_end(); ++f) out.push_back(f);
+    for (const form::FieldEntry* f = t.fields; !f->is_end(); ++f) out.push_back(f);
+  return out;
+}
+inline std::vector<char*> all_values() {
+  std::vector<char*> out;
+  for (int t = 0; t < form::kValueTableCount; ++t)
+    for (int f = 0; !form::value_tables[t].fields[f].is_end(); ++f)
+      out.push_back(form::table_values(t)[f]);
   return out;
 }
 
@@ -97,16 +105,17 @@ class ReportFixture : public console_test::ConsoleFixture {
   static std::vector<std::string> fill_values() {
     std::vector<std::string> values;
     int i = 0;
-    for (form::FieldEntry* f : all_fields()) {
-      std::string v = sample_value(i++, f->width);
-      std::snprintf(f->value, f->width + 1u, "%s", v.c_str());
+    const std::vector<char*> slots = all_values();
+    for (const form::FieldEntry* f : all_fields()) {
+      std::string v = sample_value(i, f->width);
+      std::snprintf(slots[static_cast<std::size_t>(i++)], f->width + 1u, "%s", v.c_str());
       values.push_back(v);
     }
     return values;
   }
   static std::vector<std::string> current_values() {
     std::vector<std::string> out;
-    for (form::FieldEntry* f : all_fields()) out.emplace_back(f->value);
+    for (const char* value : all_values()) out.emplace_back(value);
     return out;
   }
 

@@ -63,7 +63,7 @@ TEST_F(ReportLoad, CheckByteSumsRemaindersBySignedEighth) {
                {"\x8F\x8F", 254}, {"\xFF\x01", 0}, {"\xF9", 249}};
   for (const Case& c : cases) {
     form::clear_all_values();
-    std::strcpy(form::value_tables[0].fields[0].value, c.value.c_str());
+    std::strcpy(form::table_values(0)[0], c.value.c_str());
     ASSERT_EQ(save_report("C:\\SUM.LND"), 0);
     EXPECT_EQ(static_cast<std::uint8_t>(read_file("SUM.LND")[127]), c.check) << c.value;
   }
@@ -74,8 +74,8 @@ TEST_F(ReportLoad, SumOf255IsStoredAsZero) {
   form::clear_all_values();
   std::string v(36, '\x07');
   v += '\x03';
-  std::strcpy(all_fields()[119]->value, v.substr(0, 30).c_str());  // B-3-1, 412 wide
-  std::strcpy(all_fields()[120]->value, v.substr(30).c_str());
+  std::strcpy(all_values()[119], v.substr(0, 30).c_str());  // B-3-1, 412 wide
+  std::strcpy(all_values()[120], v.substr(30).c_str());
   ASSERT_EQ(save_report("C:\\S255.LND"), 0);
   EXPECT_EQ(read_file("S255.LND")[127], 0);
   ASSERT_EQ(load_report("C:\\S255.LND"), 1);
@@ -109,7 +109,7 @@ TEST_F(ReportLoad, PositionRestoredOnlyForPagesAToJWithGoodCheckByte) {
       EXPECT_EQ(form::state().resume_subscreen, c.want_subscreen);
       EXPECT_EQ(form::state().resume_field, c.want_field);
     }
-    EXPECT_STREQ(form::value_tables[0].fields[5].value, "x");  // values stay either way
+    EXPECT_STREQ(form::table_values(0)[5], "x");  // values stay either way
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ReportLoad, BadCheckByteKeepsValuesButNotLastDocuments) {
   bytes[12] = 9;
   write_file("BAD.LND", bytes);
   ASSERT_EQ(load_report("C:\\BAD.LND"), 1);
-  EXPECT_STREQ(form::value_tables[0].fields[0].value, "kept");
+  EXPECT_STREQ(form::table_values(0)[0], "kept");
   EXPECT_EQ(form::report_file_state().last_documents[0], 0);
 }
 
@@ -139,7 +139,8 @@ TEST_F(ReportLoad, CarriedHeaderBytesSurviveASave) {
 
 TEST_F(ReportLoad, Version4FileLoadsWithCustomPageEmpty) {
   std::vector<std::string> v4;
-  std::vector<form::FieldEntry*> fields = all_fields();
+  const std::vector<const form::FieldEntry*> fields = all_fields();
+  const std::vector<char*> values = all_values();
   for (int i = 0; i < 603; ++i)
     v4.push_back(sample_value(i, fields[static_cast<std::size_t>(i)]->width));
   write_file("OLD4.LND", report_bytes(4, v4));
@@ -159,7 +160,8 @@ TEST_F(ReportLoad, Version4FileLoadsWithCustomPageEmpty) {
 }
 
 TEST_F(ReportLoad, Version3FileLoadsWithNewFieldsEmpty) {
-  std::vector<form::FieldEntry*> fields = all_fields();
+  const std::vector<const form::FieldEntry*> fields = all_fields();
+  const std::vector<char*> values = all_values();
   std::vector<bool> missing(623, false);
   for (int p : {286, 288}) missing[static_cast<std::size_t>(p)] = true;         // J-1-6, J-1-8
   for (int p = 346; p < 623; ++p) missing[static_cast<std::size_t>(p)] = true;  // O-Q, R, S, T, U
@@ -179,7 +181,7 @@ TEST_F(ReportLoad, Version3FileLoadsWithNewFieldsEmpty) {
   char code[16];
   form::field_code(form::screen_row('J', 0), 5, code, sizeof code);
   EXPECT_STREQ(code, "J-1-6");
-  EXPECT_STREQ(fields[286]->value, "");
+  EXPECT_STREQ(values[286], "");
   EXPECT_EQ(fields[286], &form::screen_table[form::screen_row('J', 0)].fields[5]);
   EXPECT_EQ(fields[288], &form::screen_table[form::screen_row('J', 0)].fields[7]);
   EXPECT_EQ(fields[346], &form::screen_table[form::screen_row('O', 0)].fields[0]);
@@ -190,8 +192,7 @@ TEST_F(ReportLoad, ValuesLongerThanWidthAreCut) {
   values[22] = std::string(200, 'k');  // K-1-1
   write_file("LONG.LND", report_bytes(5, values));
   ASSERT_EQ(load_report("C:\\LONG.LND"), 1);
-  const form::FieldEntry* f = all_fields()[22];
-  EXPECT_EQ(std::strlen(f->value), f->width);
+  EXPECT_EQ(std::strlen(all_values()[22]), all_fields()[22]->width);
   EXPECT_TRUE(form::state().resume_flag);  // every byte read counts in the check byte
 }
 
@@ -278,7 +279,7 @@ TEST_F(ReportLoad, ReadingStopsAtWidthAndWorkBuffer) {
   values[119] = std::string(3000, 'w');  // B-3-1, 412 wide
   write_file("WB.LND", report_bytes(5, values));
   ASSERT_EQ(form::read_report_file("C:\\WB.LND"), 0);
-  EXPECT_EQ(std::string(all_fields()[119]->value), std::string(412, 'w'));
+  EXPECT_EQ(std::string(all_values()[119]), std::string(412, 'w'));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // temporary name, the disk-full prompt and the "Saving..." line.
 #include <cstring>
 
+#include "form/scratch_arena.h"
 #include "platform/dos_faults.h"
 #include "platform/key_codes.h"
 #include "report_fixture.h"
@@ -22,8 +23,8 @@ class ReportSave : public ReportFixture {
     write_file("SMITH.LND", bytes);
     fill_values();
     for (std::size_t i = 443; i <= 448; ++i) {  // a file longer than one stream buffer
-      std::memset(all_fields()[i]->value, 'r', 800);
-      all_fields()[i]->value[800] = 0;
+      std::memset(all_values()[i], 'r', 800);
+      all_values()[i][800] = 0;
     }
     return bytes;
   }

@@ -4,6 +4,7 @@
 #include "addendum/line_pool.h"
 #include "addendum/work_buffers.h"
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 
 namespace test_support {
 

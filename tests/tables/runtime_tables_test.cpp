@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 #include "support/module_fixture.h"
 #include "tables/table_lookup.h"
 
@@ -28,21 +29,21 @@ TEST_F(RuntimeTables, CustomPageStartsHiddenWithEmptyWritableLabels) {
 }
 
 TEST_F(RuntimeTables, ResetCustomPageUndoesDefinitionsButKeepsValues) {
-  char value[kCustomFieldWidth + 1] = "kept";
+  alloc_values();
+  char* value = value_at(29, 0);
+  std::strcpy(value, "kept");
   static const char kOtherLabel[] = "Elsewhere";
   std::strcpy(custom_label_text[0], "Lot Size");
   custom_fields[0].kind = FIELD_NUMBER;
   custom_fields[0].width = 12;
   custom_fields[0].format |= 0x20;
-  custom_fields[0].value = value;
   custom_fields[1].label = kOtherLabel;
   custom_fields[1].kind = FIELD_TEXT;
 
   reset_custom_page();
 
-  EXPECT_EQ(custom_fields[0].value, value);
-  EXPECT_STREQ(custom_fields[0].value, "kept");
-  custom_fields[0].value = nullptr;
+  EXPECT_EQ(value_at(29, 0), value);
+  EXPECT_STREQ(value, "kept");
   EXPECT_STREQ(custom_fields[0].label, "");
   EXPECT_EQ(custom_fields[0].type(), FIELD_HIDDEN);
   EXPECT_EQ(custom_fields[0].width, kCustomFieldWidth);
@@ -62,12 +63,18 @@ TEST_F(RuntimeTables, PriceBasisLabelIsWritableAndResets) {
   EXPECT_STREQ(t4->label, "Calculate Indicated Value By Price/           ");
 }
 
-TEST_F(RuntimeTables, ResetPutsGridHeadingsBackToCaptionColour) {
-  screen_table[8].labels[kGridHeadingLabel[2]].colour = 5;
-  screen_table[18].labels[kGridHeadingLabel[4]].colour = 5;
-  reset_screen_tables();
+// The highlighted grid heading is kept beside the constant tables, per screen row.
+TEST_F(RuntimeTables, HighlightedHeadingsLiveBesideTheTablesAndReset) {
+  set_highlighted_label(8, kGridHeadingLabel[2]);
+  set_highlighted_label(18, kGridHeadingLabel[4]);
+  EXPECT_EQ(highlighted_label(8), kGridHeadingLabel[2]);
+  EXPECT_EQ(highlighted_label(18), kGridHeadingLabel[4]);
+  EXPECT_EQ(highlighted_label(9), -1);  // F and G share their labels, not their highlight
   EXPECT_EQ(screen_table[8].labels[kGridHeadingLabel[2]].colour, 1);
-  EXPECT_EQ(screen_table[18].labels[kGridHeadingLabel[4]].colour, 1);
+  EXPECT_EQ(highlighted_label(kScreenCount), -1);
+  reset_value_store();
+  EXPECT_EQ(highlighted_label(8), -1);
+  EXPECT_EQ(highlighted_label(18), -1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The get_buf arena: blocks taken from the bottom up, released in reverse order, reset, and
 // the overflow that ends the program with exit code 8 (the save before it: arena_overflow_test).
+#include "form/scratch_arena.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,29 +1,26 @@
 // Test helper: finds a field or a static label of the screen tables by its field code or
 // position, the way the rest of the module names them.
 #pragma once
-#include <cstdio>
 #include <string>
 
 #include "form/screen_tables.h"
+#include "form/value_store.h"
 
 namespace tables_test {
 
 // The screen row and field index named by a field code such as "E-1-85"; false when the code
 // does not parse or names no field.
 inline bool parse_code(const std::string& code, int* row, int* index) {
-  char letter = 0;
-  int sub = 0, number = 0;
-  char tail = 0;
-  if (std::sscanf(code.c_str(), "%c-%d-%d%c", &letter, &sub, &number, &tail) != 3) return false;
-  *row = form::screen_row(letter, sub - 1);
-  *index = number - 1;
-  return *row >= 0 && form::field_at(*row, *index) != nullptr;
+  return form::parse_field_code(code.c_str(), row, index);
 }
 
 inline const form::FieldEntry* field_by_code(const std::string& code) {
   int row = -1, index = -1;
   return parse_code(code, &row, &index) ? form::field_at(row, index) : nullptr;
 }
+
+// The value of the field a code names; null for no such field.
+inline char* value_by_code(const std::string& code) { return form::value_by_code(code.c_str()); }
 
 inline const form::LabelEntry* label_at(int screen_row, int row, int col) {
   const form::LabelEntry* labels = form::screen_table[screen_row].labels;

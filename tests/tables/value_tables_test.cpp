@@ -63,17 +63,15 @@ TEST(ValueTables, EveryScreenRowShowsItsValueTable) {
     EXPECT_EQ(form::screen_table[row].letter, kLetters[row]);
     EXPECT_EQ(form::value_table_of_row(row), kTableOfRow[row]);
     EXPECT_EQ(form::screen_table[row].fields, value_tables[kTableOfRow[row]].fields);
-    EXPECT_EQ(form::value_table_index(form::screen_table[row].fields), kTableOfRow[row]);
   }
   EXPECT_EQ(static_cast<unsigned char>(form::screen_table[form::kScreenCount].letter),
             form::kEndMarker);
   EXPECT_EQ(form::value_table_of_row(form::kScreenCount), -1);
-  EXPECT_EQ(form::value_table_index(nullptr), -1);
 }
 
-TEST(ValueTables, GridScreensShareOneSetOfTables) {
+TEST(ValueTables, GridScreensShareOneLayout) {
   // E, F, G, H (rows 7-10) and O, P, Q (rows 16-18) each share labels, fields, frame and
-  // geometries; the two grids are distinct.
+  // geometries.
   for (auto [first, last] : {std::pair{7, 10}, std::pair{16, 18}}) {
     for (int row = first + 1; row <= last; ++row) {
       EXPECT_EQ(form::screen_table[row].labels, form::screen_table[first].labels);
@@ -82,12 +80,40 @@ TEST(ValueTables, GridScreensShareOneSetOfTables) {
       EXPECT_EQ(form::screen_table[row].geometries, form::screen_table[first].geometries);
     }
   }
-  EXPECT_NE(form::screen_table[7].fields, form::screen_table[16].fields);
-  EXPECT_NE(form::screen_table[7].labels, form::screen_table[16].labels);
-  // The three S rows: own labels and fields, one frame.
-  EXPECT_NE(form::screen_table[25].fields, form::screen_table[26].fields);
-  EXPECT_NE(form::screen_table[26].labels, form::screen_table[27].labels);
-  EXPECT_EQ(form::screen_table[25].frame, form::screen_table[27].frame);
+  // The two grids are one layout: O-Q differs from E-H only in the subject column, which
+  // shows E's values as computed copies, and in the headings of its comparables.
+  const form::FieldEntry* eh = form::screen_table[7].fields;
+  const form::FieldEntry* oq = form::screen_table[16].fields;
+  ASSERT_EQ(form::field_count(eh), form::field_count(oq));
+  for (int i = 0; i <= form::field_count(eh); ++i) {
+    SCOPED_TRACE(i);
+    const bool subject = i < form::kGridFirstField[2];
+    EXPECT_EQ(oq[i].type(), subject ? int{form::FIELD_CALC} : eh[i].type());
+    EXPECT_EQ(oq[i].row, eh[i].row);
+    EXPECT_EQ(oq[i].col, eh[i].col);
+    EXPECT_EQ(oq[i].width, eh[i].width);
+    EXPECT_EQ(oq[i].format, eh[i].format);
+    EXPECT_STREQ(oq[i].label, eh[i].label);
+  }
+  const form::LabelEntry* eh_labels = form::screen_table[7].labels;
+  const form::LabelEntry* oq_labels = form::screen_table[16].labels;
+  ASSERT_EQ(form::label_count(eh_labels), form::label_count(oq_labels));
+  for (int i = 0; i < form::label_count(eh_labels); ++i) {
+    const bool heading = i == form::kGridHeadingLabel[2] || i == form::kGridHeadingLabel[3] ||
+                         i == form::kGridHeadingLabel[4];
+    if (!heading) {
+      EXPECT_STREQ(oq_labels[i].text, eh_labels[i].text) << i;
+    }
+  }
+  EXPECT_STREQ(oq_labels[form::kGridHeadingLabel[2]].text, "COMPARABLE NO. 4");
+  EXPECT_STREQ(oq_labels[form::kGridHeadingLabel[4]].text, "COMPARABLE NO. 6");
+  // The three S rows: one layout and one frame, three value tables.
+  for (int row = 26; row <= 27; ++row) {
+    EXPECT_EQ(form::screen_table[row].fields, form::screen_table[25].fields);
+    EXPECT_EQ(form::screen_table[row].labels, form::screen_table[25].labels);
+    EXPECT_EQ(form::screen_table[row].frame, form::screen_table[25].frame);
+    EXPECT_NE(form::value_table_of_row(row), form::value_table_of_row(25));
+  }
 }
 
 }  // namespace
