@@ -94,8 +94,8 @@ bool calculator_popup(int& text_pos) {
     editor_state().field_code[0] = '\0';
     const console::TextGeometry line{kLineWidth, kLineRow, kLineCol, kLineWidth, kLineWidth,
                                      0,          0,        0,        0};
-    SCREEN_CONVERT(line);
-    INIT_TEXT("");
+    screen_convert(line);
+    init_text("");
     for (;;) {
       total = total_of(work);
       // Over fresh underscores: an empty total (a zero text that is empty)

@@ -152,7 +152,7 @@ void far_to_field_start(TextBufferState& s) {
 
 }  // namespace
 
-void SCREEN_CONVERT(const console::TextGeometry& geo) {
+void screen_convert(const console::TextGeometry& geo) {
   TextBufferState& s = text_state();
   s.reset();
   int remaining = geo.capacity;
@@ -203,7 +203,7 @@ void cursor_to_field_start() {
   s.cur.col = lines::line_start(g, s.cur.lower);
 }
 
-void INIT_TEXT(const char* text) {
+void init_text(const char* text) {
   TextBufferState& s = text_state();
   char* buf = work_buffer();
   if (buf == nullptr) return;

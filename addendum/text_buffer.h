@@ -70,11 +70,11 @@ void reset_text_buffer();
 
 // Builds the segment table for a field and makes entry 0 current.  A field
 // that needs more than 11 entries ends the program.
-void SCREEN_CONVERT(const console::TextGeometry& geometry);
+void screen_convert(const console::TextGeometry& geometry);
 // Loads a string (null: empty) into the work buffer, puts the cursor at the
 // start of the field and draws the whole text.  A string of 1000 characters or
 // more ends the program.
-void INIT_TEXT(const char* text);
+void init_text(const char* text);
 
 void render_text(bool stop_on_key);
 int place_char();

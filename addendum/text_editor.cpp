@@ -138,7 +138,7 @@ void browse_for_field(bool scrap, bool* chosen) {
     *chosen = library::browse_field_documents(scrap);
   }
   if (value != nullptr) {
-    INIT_TEXT(value);
+    init_text(value);
   } else {
     editor::redraw_full();
   }

@@ -1,4 +1,4 @@
-// How the process ends.  exit_with_message (app/exit.h) is the only way out;
+// How the process ends.  exit_with_message (console/exit.h) is the only way out;
 // underneath it, terminate_process restores the terminal and exits.  Tests
 // install a handler that throws ProgramExit instead, so that a fatal path can
 // be checked without ending the test program.

@@ -73,8 +73,8 @@ void type_field(benchmark::State& state, bool type_ahead, bool count, const std:
     state.PauseTiming();
     platform::screen_memory().reset();
     console::reset_keyboard_state();
-    addendum::SCREEN_CONVERT(field);
-    addendum::INIT_TEXT(initial.c_str());
+    addendum::screen_convert(field);
+    addendum::init_text(initial.c_str());
     keys.load(text, type_ahead, count);
     state.ResumeTiming();
     addendum::edit_text(0, false);

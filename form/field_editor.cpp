@@ -115,8 +115,8 @@ void align_right(const FieldEntry& field, char* t, std::size_t width, int k) {
 // Text, numbers, adjustments and right-aligned text: through the text editor, then stored.
 void edit_text_field(const FieldEntry& field, char* value, const TextGeometry* geometries) {
   FieldEditorState& es = field_editor_state();
-  addendum::SCREEN_CONVERT(field_geometry(field, geometries));
-  addendum::INIT_TEXT(value);
+  addendum::screen_convert(field_geometry(field, geometries));
+  addendum::init_text(value);
   char* t = addendum::edit_text(es.text_start, false);
   es.text_start = 0;
   const std::size_t width =
@@ -138,8 +138,8 @@ void show_box_field(const FieldEntry& field, const char* value) {
   if (field.type() == FIELD_GROUP_TEXT && std::strlen(value) > 1) {
     const TextGeometry g = one_line_shape(field);
     draw_text_blank(g);
-    addendum::SCREEN_CONVERT(g);
-    addendum::INIT_TEXT(value);
+    addendum::screen_convert(g);
+    addendum::init_text(value);
     es.group_text_shown = true;
   } else {
     console::set_cursor_shape(0, 7);

@@ -127,8 +127,8 @@ int start_group_text(const FieldEntry* fields, char** values, int f, int n, int 
 void edit_group_text(char* value) {
   const TextGeometry& g = field_editor_state().group_geometry;
   draw_text_blank(g);
-  addendum::SCREEN_CONVERT(g);
-  addendum::INIT_TEXT(value);
+  addendum::screen_convert(g);
+  addendum::init_text(value);
   char* t = addendum::edit_text(0, true);
   const std::size_t capacity = g.capacity > 0 ? static_cast<std::size_t>(g.capacity) : 0;
   std::size_t len = std::strlen(t);

@@ -1,5 +1,5 @@
 // The key table of the field editor: what each key does once a field has been entered, with
-// the saving key F2 and the keys whose features belong to later parts of the module.
+// the saving key F2 and the keys that the features built on the editor answer.
 #include <cstring>
 
 #include "addendum/addendum_file.h"
@@ -85,9 +85,9 @@ void calculate(const FieldEntry& field, char* value, const TextGeometry* geometr
   std::memcpy(value, result, len);
   value[len] = '\0';
   const TextGeometry g = field_geometry(field, geometries);
-  addendum::SCREEN_CONVERT(g);
+  addendum::screen_convert(g);
   draw_text_blank(g);
-  addendum::INIT_TEXT(value);
+  addendum::init_text(value);
 }
 
 // Keys that leave the document status line as it is.

@@ -67,8 +67,8 @@ void draw_text_field(const FieldEntry& f, const char* value, const TextGeometry*
   const TextGeometry geometry = field_geometry(f, geometries);
   draw_text_blank(geometry);
   if (value != nullptr) {
-    addendum::SCREEN_CONVERT(geometry);
-    addendum::INIT_TEXT(value);
+    addendum::screen_convert(geometry);
+    addendum::init_text(value);
   }
 }
 

@@ -25,7 +25,7 @@ class SegmentTableTest : public TextEditTest, public ::testing::WithParamInterfa
 
 TEST_P(SegmentTableTest, EntriesFollowTheGeometry) {
   const ShapeCase& c = GetParam();
-  addendum::SCREEN_CONVERT(form_field(c.letter, c.subscreen, c.field));
+  addendum::screen_convert(form_field(c.letter, c.subscreen, c.field));
   const auto& s = text_state();
   ASSERT_EQ(s.end_entry, c.entries);
   EXPECT_TRUE(s.seg[c.entries].ends_table());
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextEditTest, OneLineShapeHasOnlyALowerLine) {
-  addendum::SCREEN_CONVERT(one_line(30, 7, 12));
+  addendum::screen_convert(one_line(30, 7, 12));
   const auto& s = text_state();
   EXPECT_EQ(s.end_entry, 1);
   EXPECT_EQ(s.seg[0].upper_len, 0);
@@ -78,20 +78,20 @@ form::TextGeometry ten_pairs(int capacity) {
 }
 
 TEST_F(TextEditTest, TenContinuationPairsFitAndOneMoreCharacterEndsTheProgram) {
-  addendum::SCREEN_CONVERT(ten_pairs(90));
+  addendum::screen_convert(ten_pairs(90));
   EXPECT_EQ(text_state().end_entry, 11);
-  const app::ProgramExit exit = expect_exit([] { addendum::SCREEN_CONVERT(ten_pairs(91)); });
+  const app::ProgramExit exit = expect_exit([] { addendum::screen_convert(ten_pairs(91)); });
   EXPECT_EQ(exit.code, 2);
   EXPECT_EQ(exit.message, "SCREEN_CONVERT: Text field too large");
 }
 
 TEST_F(TextEditTest, StringOf999CharactersLoadsAndOneMoreEndsTheProgram) {
-  addendum::SCREEN_CONVERT(form_field('R', 0, 0));
+  addendum::screen_convert(form_field('R', 0, 0));
   const std::string fits = repeat('x', 999);
-  addendum::INIT_TEXT(fits.c_str());
+  addendum::init_text(fits.c_str());
   EXPECT_EQ(text(), fits);
   const std::string too_long = repeat('x', 1000);
-  const app::ProgramExit exit = expect_exit([&] { addendum::INIT_TEXT(too_long.c_str()); });
+  const app::ProgramExit exit = expect_exit([&] { addendum::init_text(too_long.c_str()); });
   EXPECT_EQ(exit.code, 2);
   EXPECT_EQ(exit.message, "INIT_TEXT: String too long");
 }

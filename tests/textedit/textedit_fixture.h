@@ -64,8 +64,8 @@ class TextEditTest : public console_test::ConsoleFixture {
   }
   // Lays the field out with a text, as the field editor does before editing.
   static void open(const form::TextGeometry& g, const char* text = "") {
-    addendum::SCREEN_CONVERT(g);
-    addendum::INIT_TEXT(text);
+    addendum::screen_convert(g);
+    addendum::init_text(text);
   }
   // Runs the editor over the keys; gives back the key it pushed back (0 none).
   KeyCode edit(const std::u16string& key_list, int start = 0, bool restricted = false) {
