@@ -6,10 +6,12 @@
 namespace app {
 
 // Exit codes.
-constexpr int kExitOk = 0;
-constexpr int kExitHostOrOldReport = 1;
-constexpr int kExitTextLayout = 2;
-constexpr int kExitNoMemory = 8;
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitHostOrOldReport = 1,  // host-segment failures, an old report, a full window stack
+  kExitTextLayout = 2,       // fatal text-layout and document-write errors
+  kExitNoMemory = 8,         // exhausted memory or scratch space
+};
 
 // Shows the text at row 23 (a non-zero code also waits at "Hit RETURN when
 // ready"), releases the module's memory, restores the terminal and ends the

@@ -3,6 +3,7 @@
 #include "form/report_dump.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "form/report_file.h"
 #include "form/screen_tables.h"
@@ -26,27 +27,20 @@ std::string code_of(int row, int index) {
   return code;
 }
 
-const char* failure_text(ReadFailure f) {
-  switch (f) {
-    case ReadFailure::cannot_open:
-      return "cannot be opened";
-    case ReadFailure::short_header:
-      return "is too short for a report header";
-    case ReadFailure::form_code:
-      return "is not a Land Appraisal Report file (no \"LFR:\" form code)";
-    case ReadFailure::version:
-      return "has a report version that cannot be read";
-    case ReadFailure::marker:
-      return "is damaged (no 0x1A after the header)";
-    case ReadFailure::cut_short:
-      return "is damaged (values cut short)";
-    case ReadFailure::no_buffer:
-      return "cannot be read (no work buffer)";
-    case ReadFailure::none:
-      break;
-  }
-  return "cannot be read";
-}
+// Why a report could not be read, in the order of ReadFailure.
+constexpr const char* kFailureTexts[] = {
+    "cannot be read",
+    "cannot be opened",
+    "is too short for a report header",
+    "is not a Land Appraisal Report file (no \"LFR:\" form code)",
+    "has a report version that cannot be read",
+    "is damaged (no 0x1A after the header)",
+    "is damaged (values cut short)",
+    "cannot be read (no work buffer)",
+};
+static_assert(std::size(kFailureTexts) == static_cast<std::size_t>(ReadFailure::no_buffer) + 1);
+
+const char* failure_text(ReadFailure f) { return kFailureTexts[static_cast<std::size_t>(f)]; }
 
 std::string page_text(std::uint8_t page) {
   if (page > 0x20 && page < 0x7F) return std::string(1, static_cast<char>(page));

@@ -2,22 +2,14 @@
 #include "loader/commands.h"
 
 #include <cctype>
+#include <iterator>
+
+#include "platform/run_program.h"
 
 namespace loader {
 
 std::vector<std::string> split_command(const std::string& command) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : command) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
+  return platform::split_at_blanks(command);
 }
 
 namespace {
@@ -63,23 +55,12 @@ FollowOn follow_module(const std::string& next, const std::string& ret, Program 
 std::string missing_program_note(Program kind, const std::string& command) {
   std::vector<std::string> words = split_command(command);
   std::string file = words.empty() ? std::string() : program_file(words[0]);
-  const char* what = "this program";
-  switch (kind) {
-    case Program::kFileSelector:
-      what = "the file selector";
-      break;
-    case Program::kPrint:
-      what = "the print program";
-      break;
-    case Program::kDataService:
-      what = "the data service program";
-      break;
-    case Program::kDrawing:
-      what = "the drawing program";
-      break;
-    default:
-      break;
-  }
+  // What each kind of program is called, in the order of Program.
+  static constexpr const char* kWhat[] = {"this program",        "the file selector",
+                                          "the print program",   "the data service program",
+                                          "the drawing program", "this program"};
+  static_assert(std::size(kWhat) == static_cast<std::size_t>(Program::kOther) + 1);
+  const char* what = kWhat[static_cast<std::size_t>(kind)];
   return file + ": " + what + " is not part of this installation; command line: " + command;
 }
 

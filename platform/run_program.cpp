@@ -97,23 +97,31 @@ int error_from_exec(int e) {
 
 }  // namespace
 
+std::vector<std::string> split_at_blanks(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (is_blank(c)) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
 std::vector<std::string> split_command_tail(const char* command_tail) {
-  std::vector<std::string> args;
-  if (command_tail == nullptr) return args;
+  if (command_tail == nullptr) return {};
   const std::size_t length = static_cast<unsigned char>(command_tail[0]);
-  std::string current;
+  std::string text;
   for (std::size_t i = 0; i < length && i < kCommandTailText; ++i) {
     const char c = command_tail[1 + i];
     if (c == '\r' || c == '\0') break;
-    if (is_blank(c)) {
-      if (!current.empty()) args.push_back(current);
-      current.clear();
-    } else {
-      current += c;
-    }
+    text += c;
   }
-  if (!current.empty()) args.push_back(current);
-  return args;
+  return split_at_blanks(text);
 }
 
 std::string resolve_program(const char* program_path, int* dos_error) {

@@ -17,6 +17,9 @@ constexpr std::size_t kCommandTailText = 126;
 // 3 path not found, 5 not executable, 11 not a program it can run).
 unsigned run_program(const char* program_path, const char* command_tail);
 
+// The words of a text, split at blanks and tabs: no quoting, no shell.
+std::vector<std::string> split_at_blanks(const std::string& text);
+
 // The arguments of a command tail: its text (at most the length byte's count
 // of characters, ending early at a carriage return or a zero, never more than
 // kCommandTailText) split on blanks and tabs.  A null tail has none.

@@ -23,6 +23,7 @@
 #include "addendum/work_buffers.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
+#include "support/drive_fixture.h"
 #include "support/scratch_drive.h"
 
 namespace addendum_test {
@@ -121,34 +122,23 @@ inline void set_section(int section, const Lines& lines) {
 
 inline const Lines kOneEmptyLine = {{"", 0, 0}};
 
-class AddendumFixture : public console_test::ConsoleFixture {
+class AddendumFixture : public test_support::DriveFixture {
  public:
   // The report whose addendum the tests load and save.
   static const char* report() { return report_name_.c_str(); }
 
  protected:
   void SetUp() override {
-    ConsoleFixture::SetUp();
-    dir_ = test_support::make_scratch_dir("addendum_test_");
-    ASSERT_FALSE(dir_.empty());
+    DriveFixture::SetUp();
     fs::create_directory(dir_ / "DEFS");
     fs::create_directory(dir_ / "ADD");
-    test_support::map_drive_c(dir_.string());
     set_pair(platform::hb::kDefaultsDrive, "C:", "\\DEFS\\");
     set_pair(platform::hb::kAddendumDrive, "C:", "\\ADD\\");
     set_report("SMITH.LND");
     addendum::alloc_work_buffers();
     addendum::init_line_pool();
   }
-  void TearDown() override {
-    ConsoleFixture::TearDown();
-    test_support::remove_scratch_dir(dir_.string());
-  }
 
-  void set_pair(std::size_t drive_offset, const char* drive, const char* dir) {
-    set_host_text(drive_offset, drive);
-    set_host_text(drive_offset + platform::hb::kDriveSize, dir);
-  }
   static void set_report(const char* name) { report_name_ = name; }
 
   fs::path host(const std::string& rel) const { return dir_ / rel; }
@@ -173,7 +163,6 @@ class AddendumFixture : public console_test::ConsoleFixture {
     addendum::init_line_pool();
   }
 
-  fs::path dir_;
   inline static std::string report_name_;
 };
 

@@ -27,7 +27,6 @@ std::uint8_t* fixture_segment() { return mapped_segment; }
 void AppFixture::SetUp() {
   ConsoleFixture::SetUp();
 
-  base_ = test_support::make_scratch_dir("apptest-");
   ASSERT_FALSE(base_.empty());
   test_support::map_drives_c_and_d(base_);
   std::filesystem::create_directories(c() + "/DATA");
@@ -52,7 +51,6 @@ void AppFixture::TearDown() {
   ConsoleFixture::TearDown();
   platform::unmap_host_segment(mapped_segment);
   mapped_segment = nullptr;
-  test_support::remove_scratch_dir(base_);
   unsetenv(app::kSegmentVariable);
   unsetenv(app::kOffsetVariable);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/console_fixture.h"
+#include "support/scratch_drive.h"
 
 namespace app_test {
 
@@ -36,7 +37,8 @@ class AppFixture : public console_test::ConsoleFixture {
   // Text of the next_command / return_command slot of the fixture segment.
   static std::string slot(std::size_t offset);
 
-  std::string base_;
+  test_support::ScratchDir scratch_{"apptest-"};
+  const std::string base_{scratch_.path()};
   std::string segment_path_;  // the host segment file
 };
 

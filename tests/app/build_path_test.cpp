@@ -17,8 +17,7 @@ class BuildPathTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(platform::hb::kDefaultDrive, "E:");
-    set_host_text(platform::hb::kDefaultDir, "\\DEF\\");
+    set_pair(platform::hb::kDefaultDrive, "E:", "\\DEF\\");
     std::filesystem::create_directories(d() + "/WORK");
   }
   static std::string path() { return addendum::path_buffer(); }
@@ -50,8 +49,7 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
     ASSERT_EQ(platform::dos_set_current_drive('D'), 0);
     ASSERT_EQ(platform::dos_change_dir(c.current_d ? c.current_d : "\\"), 0);
     ASSERT_EQ(platform::dos_set_current_drive('C'), 0);
-    set_host_text(platform::hb::kDataDrive, c.drive);
-    set_host_text(platform::hb::kDataDir, c.dir);
+    set_pair(platform::hb::kDataDrive, c.drive, c.dir);
     EXPECT_TRUE(
         addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir, "SMITH.LND"));
     EXPECT_EQ(path(), c.expected);
@@ -61,8 +59,7 @@ TEST_F(BuildPathTest, BuildsFromEveryKindOfField) {
 
 TEST_F(BuildPathTest, RefusesAPathThatDoesNotFitTheBuffer) {
   const std::string dir = "\\" + std::string(61, 'D') + "\\";  // 63 characters
-  set_host_text(platform::hb::kDataDrive, "C:");
-  set_host_text(platform::hb::kDataDir, dir.c_str());
+  set_pair(platform::hb::kDataDrive, "C:", dir.c_str());
   // 2 + 63 + 14 = 79 characters: the longest path that fits with its zero.
   EXPECT_TRUE(addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir,
                                         "ABCDEFGH.LNDXY"));

@@ -62,8 +62,7 @@ TEST_F(ExitTest, AllocMemEndsWithTheMemoryMessage) {
 }
 
 TEST_F(ExitTest, AllocMemSavesTheOpenReportFirst) {
-  set_host_text(platform::hb::kDataDrive, "C:");
-  set_host_text(platform::hb::kDataDir, "\\DATA\\");
+  set_pair(platform::hb::kDataDrive, "C:", "\\DATA\\");
   std::strcpy(form::state().report_name, "SMITH.LND");
   platform::host().set_byte(platform::hb::kKeepBackup, 1);
   write_file(c() + "/DATA/SMITH.LND", "old");

@@ -39,8 +39,7 @@ class StartupTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(platform::hb::kDataDrive, "C:");
-    set_host_text(platform::hb::kDataDir, "\\DATA\\");
+    set_pair(platform::hb::kDataDrive, "C:", "\\DATA\\");
   }
   // One run of the module on a report that leaves it on `page`; the exit it ends with.
   app::ProgramExit run_on(const char* report, int page, const char* mode = nullptr) {

@@ -58,16 +58,11 @@ class WayOutTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(platform::hb::kDataDrive, "C:");
-    set_host_text(platform::hb::kDataDir, "\\DATA\\");
-    set_host_text(platform::hb::kDefaultsDrive, "C:");
-    set_host_text(platform::hb::kDefaultsDir, "\\DEFAULTS\\");
-    set_host_text(platform::hb::kModuleDrive, "C:");
-    set_host_text(platform::hb::kModuleDir, "\\PROGRAM\\");
-    set_host_text(platform::hb::kPrintDrive, "C:");
-    set_host_text(platform::hb::kPrintDir, "\\PRINT\\");
-    set_host_text(platform::hb::kAddendumDrive, "C:");
-    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
+    set_pair(platform::hb::kDataDrive, "C:", "\\DATA\\");
+    set_pair(platform::hb::kDefaultsDrive, "C:", "\\DEFAULTS\\");
+    set_pair(platform::hb::kModuleDrive, "C:", "\\PROGRAM\\");
+    set_pair(platform::hb::kPrintDrive, "C:", "\\PRINT\\");
+    set_pair(platform::hb::kAddendumDrive, "C:", "\\ADDENDUM\\");
     std::filesystem::create_directories(c() + "/DEFAULTS");
     std::filesystem::create_directories(c() + "/ADDENDUM");
     std::memset(fixture_segment(), 0, 252);

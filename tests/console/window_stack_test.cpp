@@ -22,6 +22,13 @@ class WindowStack : public console_test::ConsoleFixture {
       console::put_text(r, 0, line.c_str(), r % 16);
     }
   }
+  // The screen as `before`, no window saved, the hardware cursor at (row, col).
+  static void expect_given_back(const std::string& before, int row, int col) {
+    EXPECT_EQ(screen_bytes(), before);
+    EXPECT_EQ(console::window_depth(), -1);
+    EXPECT_EQ(platform::screen_memory().cursor_row, row);
+    EXPECT_EQ(platform::screen_memory().cursor_col, col);
+  }
 };
 
 TEST_F(WindowStack, RestoreGivesBackTheRectangleAndTheCursor) {
@@ -32,10 +39,7 @@ TEST_F(WindowStack, RestoreGivesBackTheRectangleAndTheCursor) {
   console::draw_box(13, 6, 66, 18, "Title", 10);
   console::set_cursor(10, 10);
   console::restore_window(6, 13, 19, 67);
-  EXPECT_EQ(screen_bytes(), before);
-  EXPECT_EQ(console::window_depth(), -1);
-  EXPECT_EQ(platform::screen_memory().cursor_row, 3);
-  EXPECT_EQ(platform::screen_memory().cursor_col, 7);
+  expect_given_back(before, 3, 7);
   int row, col;
   console::get_position(&row, &col);
   EXPECT_EQ(row, 3);
@@ -83,10 +87,7 @@ TEST_F(WindowStack, RestoreWithTheStackEmptyChangesNothing) {
   const std::string before = screen_bytes();
   console::set_cursor(4, 5);
   console::restore_window(0, 0, 24, 79);
-  EXPECT_EQ(screen_bytes(), before);
-  EXPECT_EQ(console::window_depth(), -1);
-  EXPECT_EQ(platform::screen_memory().cursor_row, 4);
-  EXPECT_EQ(platform::screen_memory().cursor_col, 5);
+  expect_given_back(before, 4, 5);
 }
 
 TEST_F(WindowStack, RectanglePastTheScreenStaysInBounds) {

@@ -16,13 +16,8 @@ class DosDrives : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
-    base_ = test_support::make_scratch_dir("dosfiles-");
     ASSERT_FALSE(base_.empty());
     test_support::map_drives_c_and_d(base_);
-  }
-  void TearDown() override {
-    ModuleFixture::TearDown();
-    test_support::remove_scratch_dir(base_);
   }
 
   std::string c() const { return base_ + "/c"; }
@@ -36,5 +31,6 @@ class DosDrives : public test_support::ModuleFixture {
   }
   static void make_dir(const std::string& path) { std::filesystem::create_directories(path); }
 
-  std::string base_;
+  test_support::ScratchDir scratch_{"dosfiles-"};
+  const std::string base_{scratch_.path()};
 };

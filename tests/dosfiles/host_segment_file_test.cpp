@@ -23,17 +23,16 @@ class HostSegmentFile : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
-    dir_ = test_support::make_scratch_dir("hostseg-");
     ASSERT_FALSE(dir_.empty());
-    path_ = dir_ + "/HOST.SEG";
   }
   void TearDown() override {
     unsetenv(kHostSegmentVariable);
     unsetenv(kHostOffsetVariable);
-    test_support::remove_scratch_dir(dir_);
     ModuleFixture::TearDown();
   }
-  std::string dir_, path_;
+  test_support::ScratchDir scratch_{"hostseg-"};
+  const std::string dir_{scratch_.path()};
+  const std::string path_{dir_ + "/HOST.SEG"};
 };
 
 TEST_F(HostSegmentFile, TwoMappingsSeeEachOthersWrites) {

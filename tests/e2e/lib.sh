@@ -142,3 +142,12 @@ e2e_write_report() {
     head -c 623 /dev/zero
   } >"$file"
 }
+
+# Starts menuhost ($build) on SMITH.LND of the workspace $ws: an empty report whose saved
+# position is page $1, sub-screen 0, field 0 (a page after J, so that it opens on the menu
+# page); waits for the menu page.
+e2e_start_on_menu_page() {
+  e2e_write_report "$ws/DATA/SMITH.LND" "$1" '\0'
+  e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+  e2e_wait_for "Please Make a Selection < >"
+}

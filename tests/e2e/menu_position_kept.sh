@@ -10,11 +10,7 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 mkdir -p "$ws/DATA"
 
-# An empty report whose saved position is R, sub-screen 0, field 0.
-e2e_write_report "$ws/DATA/SMITH.LND" R '\0'
-
-e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
-e2e_wait_for "Please Make a Selection < >"
+e2e_start_on_menu_page R
 e2e_keys M-p
 e2e_wait_for "Press Enter to continue"
 e2e_keys Enter

@@ -26,6 +26,7 @@
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
+#include "support/drive_fixture.h"
 #include "support/form_state.h"
 #include "support/scratch_drive.h"
 #include "tables/table_lookup.h"
@@ -60,20 +61,13 @@ class RecordingKeys : public console_test::KeyScript {
   int probe_row = 0, probe_col = 0;
 };
 
-class EditorFixture : public console_test::ConsoleFixture {
+class EditorFixture : public test_support::DriveFixture {
  protected:
   void SetUp() override {
-    ConsoleFixture::SetUp();
+    DriveFixture::SetUp();
     platform::set_keyboard(&script);
-    dir_ = test_support::make_scratch_dir("fieldedit_test_");
-    ASSERT_FALSE(dir_.empty());
-    test_support::map_drive_c(dir_.string());
     test_support::start_form_state(test_support::FormParts::kWithPages);
     std::strcpy(form::state().report_name, "SMITH.LND");
-  }
-  void TearDown() override {
-    ConsoleFixture::TearDown();
-    test_support::remove_scratch_dir(dir_.string());
   }
 
   // Draws the page of a field code as navigation does and gives the field's index.
@@ -120,7 +114,6 @@ class EditorFixture : public console_test::ConsoleFixture {
   static unsigned long beeps() { return platform::bells_rung(); }
 
   RecordingKeys script;
-  fs::path dir_;
   int row_ = 0;
 };
 

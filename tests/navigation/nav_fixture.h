@@ -25,6 +25,7 @@
 #include "platform/screen_memory.h"
 #include "platform/teletype.h"
 #include "support/console_fixture.h"
+#include "support/drive_fixture.h"
 #include "support/form_state.h"
 #include "support/scratch_drive.h"
 
@@ -66,13 +67,10 @@ inline int row_of(char letter, int subscreen = 1) {
   return form::screen_row(letter, subscreen - 1);
 }
 
-class NavFixture : public console_test::ConsoleFixture {
+class NavFixture : public test_support::DriveFixture {
  protected:
   void SetUp() override {
-    ConsoleFixture::SetUp();
-    dir_ = test_support::make_scratch_dir("nav_test_");
-    ASSERT_FALSE(dir_.empty());
-    test_support::map_drive_c(dir_.string());
+    DriveFixture::SetUp();
     test_support::start_form_state(test_support::FormParts::kWithPages);
     std::strcpy(form::state().report_name, "SMITH.LND");
     script_.clear();
@@ -81,8 +79,7 @@ class NavFixture : public console_test::ConsoleFixture {
   }
   void TearDown() override {
     current_ = nullptr;
-    ConsoleFixture::TearDown();
-    test_support::remove_scratch_dir(dir_.string());
+    DriveFixture::TearDown();
   }
 
   // Navigation with the scripted field editor on every page, and the main loop's pages with it.
@@ -100,7 +97,6 @@ class NavFixture : public console_test::ConsoleFixture {
   static NavFixture* current_;
   std::deque<int> script_;
   std::vector<PageVisit> visits_;
-  fs::path dir_;
 
  private:
   static int scripted_editor(const form::FieldEntry*, const form::TextGeometry*, char**,

@@ -262,8 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r',
 // A path too long for the auto-save's 50 blanks: the answer still erases all of the prompt.
 TEST_F(NavigateTest, AFailedAutosaveOfALongPathLeavesNoPartOfThePrompt) {
   platform::host().set_byte(platform::hb::kAutosaveInterval, 1);
-  set_host_text(platform::hb::kDataDrive, "C:");
-  set_host_text(platform::hb::kDataDir, "\\APPRAISALS\\CLIENTS\\2024\\");
+  set_pair(platform::hb::kDataDrive, "C:", "\\APPRAISALS\\CLIENTS\\2024\\");
   platform::dos_faults().fail_create = true;
   RowWatchingKeys answers(23);
   platform::set_keyboard(&answers);

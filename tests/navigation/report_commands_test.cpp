@@ -2,6 +2,8 @@
 // question, the ZAP question in its three forms, and prompt_key.
 #include "form/report_commands.h"
 
+#include <vector>
+
 #include "nav_fixture.h"
 
 namespace nav_test {
@@ -21,7 +23,7 @@ class ReportCommandsTest : public NavFixture {
 
 struct AnswerCase {
   const char* name;
-  KeyCode answer;
+  std::vector<KeyCode> answers;  // the last one decides; those before it ask again
   int page;
   int expected_result;
   KeyCode expected_key;  // kNone: the key stays as it was
@@ -34,63 +36,42 @@ TEST_P(PromptAnswerTest, TheAnswerDecidesWhereEditingGoesOn) {
   const AnswerCase& c = GetParam();
   form::state().current_page = c.page;
   KeyCode k = key::kReturn;
-  keys.add(c.answer);
+  for (KeyCode answer : c.answers) keys.add(answer);
   EXPECT_EQ(form::end_of_page_prompt(k), c.expected_result);
   EXPECT_EQ(k, c.expected_key == key::kNone ? key::kReturn : c.expected_key);
   EXPECT_FALSE(keys.key_waiting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswerTest,
-                         ::testing::Values(AnswerCase{"Y", 'Y', 'A', -1, key::kNone},
-                                           AnswerCase{"y", 'y', 'A', -1, key::kNone},
-                                           AnswerCase{"Enter", key::kReturn, 'A', -1, key::kNone},
-                                           AnswerCase{"n", 'n', 'A', 0, key::kNone},
-                                           AnswerCase{"CtrlX", key::ctrl('x'), 'A', 0, key::kNone},
-                                           AnswerCase{"Down", key::kDown, 'A', 0, key::kNone},
-                                           AnswerCase{"F9", key::kF9, 'A', 0, key::kNone},
-                                           AnswerCase{"Up", key::kUp, 'A', 21, key::kNone},
-                                           AnswerCase{"CtrlE", key::ctrl('e'), 'A', 21, key::kNone},
-                                           AnswerCase{"F5", key::kF5, 'A', 21, key::kNone},
-                                           AnswerCase{"Digit0", '0', 'A', 0, key::kNone},
-                                           AnswerCase{"Digit5", '5', 'A', 11, key::kNone},
-                                           AnswerCase{"Digit9", '9', 'A', 19, key::kNone},
-                                           AnswerCase{"LetterC", 'c', 'A', -1, 'C'},
-                                           AnswerCase{"OwnLetterOfSecondSet", 'k', 'K', -1, 'K'},
-                                           AnswerCase{"OOnR", 'o', 'R', -1, 'O'},
-                                           AnswerCase{"F1", key::kF1, 'A', -1, key::kF1},
-                                           AnswerCase{"ShiftF1", key::kShiftF1, 'A', -1,
-                                                      key::kShiftF1},
-                                           AnswerCase{"F3", key::kF3, 'A', -1, key::kF3},
-                                           AnswerCase{"F10", key::kF10, 'A', -1, key::kEsc},
-                                           AnswerCase{"PgDn", key::kPgDn, 'A', -1, key::kPgDn},
-                                           AnswerCase{"PgUp", key::kPgUp, 'A', -1, key::kPgUp}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct RetryCase {
-  const char* name;
-  KeyCode answer;
-  int page;
-};
-
-class PromptAsksAgainTest : public ReportCommandsTest,
-                            public ::testing::WithParamInterface<RetryCase> {};
-
-TEST_P(PromptAsksAgainTest, KeysWithoutMeaningAskAgain) {
-  const RetryCase& c = GetParam();
-  form::state().current_page = c.page;
-  KeyCode k = key::kReturn;
-  keys.add({c.answer, 'Y'});
-  EXPECT_EQ(form::end_of_page_prompt(k), -1);
-  EXPECT_EQ(k, key::kReturn);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, PromptAsksAgainTest,
-                         ::testing::Values(RetryCase{"SecondSetLetterOnA", 'K', 'A'},
-                                           RetryCase{"ROffTheGrid", 'R', 'K'},
-                                           RetryCase{"OtherCharacter", 'x', 'A'},
-                                           RetryCase{"Tab", key::kTab, 'A'},
-                                           RetryCase{"CtrlF1OffTheGrid", key::ctrl_fn(1), 'A'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PromptAnswerTest,
+    ::testing::Values(AnswerCase{"Y", {'Y'}, 'A', -1, key::kNone},
+                      AnswerCase{"y", {'y'}, 'A', -1, key::kNone},
+                      AnswerCase{"Enter", {key::kReturn}, 'A', -1, key::kNone},
+                      AnswerCase{"n", {'n'}, 'A', 0, key::kNone},
+                      AnswerCase{"CtrlX", {key::ctrl('x')}, 'A', 0, key::kNone},
+                      AnswerCase{"Down", {key::kDown}, 'A', 0, key::kNone},
+                      AnswerCase{"F9", {key::kF9}, 'A', 0, key::kNone},
+                      AnswerCase{"Up", {key::kUp}, 'A', 21, key::kNone},
+                      AnswerCase{"CtrlE", {key::ctrl('e')}, 'A', 21, key::kNone},
+                      AnswerCase{"F5", {key::kF5}, 'A', 21, key::kNone},
+                      AnswerCase{"Digit0", {'0'}, 'A', 0, key::kNone},
+                      AnswerCase{"Digit5", {'5'}, 'A', 11, key::kNone},
+                      AnswerCase{"Digit9", {'9'}, 'A', 19, key::kNone},
+                      AnswerCase{"LetterC", {'c'}, 'A', -1, 'C'},
+                      AnswerCase{"OwnLetterOfSecondSet", {'k'}, 'K', -1, 'K'},
+                      AnswerCase{"OOnR", {'o'}, 'R', -1, 'O'},
+                      AnswerCase{"F1", {key::kF1}, 'A', -1, key::kF1},
+                      AnswerCase{"ShiftF1", {key::kShiftF1}, 'A', -1, key::kShiftF1},
+                      AnswerCase{"F3", {key::kF3}, 'A', -1, key::kF3},
+                      AnswerCase{"F10", {key::kF10}, 'A', -1, key::kEsc},
+                      AnswerCase{"PgDn", {key::kPgDn}, 'A', -1, key::kPgDn},
+                      AnswerCase{"PgUp", {key::kPgUp}, 'A', -1, key::kPgUp},
+                      AnswerCase{"SecondSetLetterOnA", {'K', 'Y'}, 'A', -1, key::kNone},
+                      AnswerCase{"ROffTheGrid", {'R', 'Y'}, 'K', -1, key::kNone},
+                      AnswerCase{"OtherCharacter", {'x', 'Y'}, 'A', -1, key::kNone},
+                      AnswerCase{"Tab", {key::kTab, 'Y'}, 'A', -1, key::kNone},
+                      AnswerCase{"CtrlF1OffTheGrid", {key::ctrl_fn(1), 'Y'}, 'A', -1, key::kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // On a grid screen Ctrl-F1 to Ctrl-F6 jump only when the jump names a page;
 // without the comparable jump in the module each of them asks again.

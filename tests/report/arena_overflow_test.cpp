@@ -19,8 +19,7 @@ class ArenaOverflow : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    set_host_text(platform::hb::kDataDrive, "C:");
-    set_host_text(platform::hb::kDataDir, "\\");
+    set_pair(platform::hb::kDataDrive, "C:", "\\");
     std::strcpy(form::state().report_name, "SMITH.LND");
     write_file("SMITH.LND", "old");
   }

@@ -25,6 +25,13 @@ class ReportDump : public ReportFixture {
     std::string dos = "C:\\" + name;
     return form::print_report(dos.c_str(), name, format, out_, err_);
   }
+  // Writes a report file, dumps it and gives back the lines of the output.
+  std::vector<std::string> dump_file(const std::string& name, const std::string& bytes,
+                                     form::DumpFormat format) {
+    write_file(name, bytes);
+    EXPECT_EQ(dump(name, format), 0);
+    return lines_of(out_.str());
+  }
   std::ostringstream out_, err_;
 };
 
@@ -59,9 +66,8 @@ TEST_F(ReportDump, DumpLinesHeaderAndEscapes) {
   values[0] = "12\t34";
   values[1] = "a\\b\r\nc";
   values[2] = "caf\x82";
-  write_file("T.LND", report_bytes(5, values, true, 'B', 1, -1));
-  ASSERT_EQ(dump("T.LND", form::DumpFormat::lines), 0);
-  std::vector<std::string> lines = lines_of(out_.str());
+  const std::vector<std::string> lines =
+      dump_file("T.LND", report_bytes(5, values, true, 'B', 1, -1), form::DumpFormat::lines);
   ASSERT_EQ(lines.size(), 624u);
   EXPECT_EQ(lines[0].substr(0, 41), "# version 5\tposition B 1 -1\tcheck byte ok");
   EXPECT_EQ(lines[1], "A-1-1\t12\\t34");
@@ -72,12 +78,12 @@ TEST_F(ReportDump, DumpLinesHeaderAndEscapes) {
 }
 
 TEST_F(ReportDump, DumpShowsBadCheckByteAndOldVersion) {
-  write_file("BAD.LND", report_bytes(5, std::vector<std::string>(623, "x"), false));
-  ASSERT_EQ(dump("BAD.LND", form::DumpFormat::lines), 0);
-  EXPECT_NE(lines_of(out_.str())[0].find("check byte bad"), std::string::npos);
-  write_file("V4.LND", report_bytes(4, std::vector<std::string>(603, "y")));
-  ASSERT_EQ(dump("V4.LND", form::DumpFormat::lines), 0);
-  std::vector<std::string> lines = lines_of(out_.str());
+  const std::vector<std::string> bad =
+      dump_file("BAD.LND", report_bytes(5, std::vector<std::string>(623, "x"), false),
+                form::DumpFormat::lines);
+  EXPECT_NE(bad[0].find("check byte bad"), std::string::npos);
+  const std::vector<std::string> lines = dump_file(
+      "V4.LND", report_bytes(4, std::vector<std::string>(603, "y")), form::DumpFormat::lines);
   EXPECT_EQ(lines[0].substr(0, 11), "# version 4");
   EXPECT_EQ(lines[603], "T-1-25\ty");
   EXPECT_EQ(lines[604], "U-1-1\t");
@@ -87,9 +93,8 @@ TEST_F(ReportDump, JsonObjectKeyedByFieldCode) {
   std::vector<std::string> values(623);
   values[0] = "say \"hi\"\t\\";
   values[622] = "\xB0";
-  write_file("J.LND", report_bytes(5, values, true, 'A', 0, 3));
-  ASSERT_EQ(dump("J.LND", form::DumpFormat::json), 0);
-  std::vector<std::string> lines = lines_of(out_.str());
+  const std::vector<std::string> lines =
+      dump_file("J.LND", report_bytes(5, values, true, 'A', 0, 3), form::DumpFormat::json);
   ASSERT_EQ(lines.size(), 626u);
   EXPECT_EQ(lines[0], "{");
   EXPECT_EQ(lines[1],

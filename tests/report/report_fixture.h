@@ -21,6 +21,7 @@
 #include "form/value_store.h"
 #include "platform/dos_files.h"
 #include "support/console_fixture.h"
+#include "support/drive_fixture.h"
 #include "support/form_state.h"
 #include "support/scratch_drive.h"
 
@@ -74,18 +75,11 @@ inline std::string sample_value(int i, int width) {
   return v;
 }
 
-class ReportFixture : public console_test::ConsoleFixture {
+class ReportFixture : public test_support::DriveFixture {
  protected:
   void SetUp() override {
-    ConsoleFixture::SetUp();
-    dir_ = test_support::make_scratch_dir("report_test_");
-    ASSERT_FALSE(dir_.empty());
-    test_support::map_drive_c(dir_.string());
+    DriveFixture::SetUp();
     test_support::start_form_state(test_support::FormParts::kReportOnly);
-  }
-  void TearDown() override {
-    ConsoleFixture::TearDown();
-    test_support::remove_scratch_dir(dir_.string());
   }
 
   fs::path host(const std::string& name) const { return dir_ / name; }
@@ -118,8 +112,6 @@ class ReportFixture : public console_test::ConsoleFixture {
     for (const char* value : all_values()) out.emplace_back(value);
     return out;
   }
-
-  fs::path dir_;
 };
 
 }  // namespace report_test

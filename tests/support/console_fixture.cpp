@@ -51,6 +51,11 @@ void ConsoleFixture::set_host_text(std::size_t offset, const char* text) {
   std::strcpy(platform::host().text(offset), text);
 }
 
+void ConsoleFixture::set_pair(std::size_t drive_offset, const char* drive, const char* dir) {
+  set_host_text(drive_offset, drive);
+  set_host_text(drive_offset + platform::hb::kDriveSize, dir);
+}
+
 std::string screen_text(int row, int col, int n) {
   const auto& screen = platform::screen_memory();
   std::string text;

@@ -64,6 +64,8 @@ class ConsoleFixture : public test_support::ModuleFixture {
 
   // Writes a text into the attached host segment at a byte offset.
   static void set_host_text(std::size_t offset, const char* text);
+  // Sets a drive/directory pair of the host block (the pair's drive offset, then both texts).
+  static void set_pair(std::size_t drive_offset, const char* drive, const char* dir);
 
   // Characters of n cells from (row, col) onward, and one cell's attribute.
   static std::string text_at(int row, int col, int n);

@@ -14,6 +14,20 @@ std::string make_scratch_dir(const char* prefix);
 // directory first, so tests that took them away still leave nothing behind.
 void remove_scratch_dir(const std::string& dir);
 
+// A scratch directory for as long as the object lives: made by the constructor (an empty
+// path, with a test failure, when it cannot be), removed with all in it by the destructor.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const char* prefix) : path_(make_scratch_dir(prefix)) {}
+  ~ScratchDir() { remove_scratch_dir(path_); }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // Forgets every drive mapping, maps `dir` as drive C: and makes C: the current drive;
 // gives back what making C: current returned (0 ok).
 int map_drive_c(const std::string& dir);

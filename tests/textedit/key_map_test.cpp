@@ -32,6 +32,15 @@ class KeyMapTest : public TextEditTest {
     addendum::edit_text(1, restricted);
     return console::peek_key() != 0 ? console::get_key() : 0;
   }
+  // Each key leaves at once, pushed back, the text untouched and without a beep.
+  void expect_left_untouched(const std::vector<KeyCode>& keys_to_try) {
+    const unsigned long before = bells();
+    for (KeyCode k : keys_to_try) {
+      EXPECT_EQ(press(k), k) << std::hex << k;
+      EXPECT_EQ(text(), "abc def");
+    }
+    EXPECT_EQ(bells(), before);
+  }
   // One key, then F10 to leave: how many beeps the key gave.
   unsigned long beeps_of(KeyCode k, bool restricted = false) {
     const unsigned long before = bells();
@@ -50,28 +59,16 @@ const std::vector<KeyCode> kLeavingBoth = {
     key::alt_digit(1), key::alt_digit(6), key::kAltC,    key::kAltM,      key::kReturn};
 
 TEST_F(KeyMapTest, LeavingKeysArePushedBackWithoutABeepInFieldMode) {
-  std::vector<KeyCode> keys_to_try = kLeavingBoth;
-  keys_to_try.push_back(key::kAltEquals);
-  for (KeyCode k : keys_to_try) {
-    EXPECT_EQ(press(k), k) << std::hex << k;
-    EXPECT_EQ(text(), "abc def");
-  }
-  EXPECT_EQ(bells(), 0u);
+  expect_left_untouched(kLeavingBoth);
+  expect_left_untouched({key::kAltEquals});
 }
 
 TEST_F(KeyMapTest, LeavingKeysOfTheAddendumLineMode) {
   line_mode();
-  std::vector<KeyCode> keys_to_try = kLeavingBoth;
-  for (KeyCode k : {key::kUp, key::kDown, key::kF5, key::kF9, key::ctrl('y'), key::ctrl('b'),
-                    key::ctrl('n'), key::kF6, key::shift_fn(6), key::ctrl('k'), key::kAltI,
-                    key::kCtrlEnd, key::kCtrlPgDn, key::kCtrlHome, key::kCtrlPgUp}) {
-    keys_to_try.push_back(k);
-  }
-  for (KeyCode k : keys_to_try) {
-    EXPECT_EQ(press(k), k) << std::hex << k;
-    EXPECT_EQ(text(), "abc def");
-  }
-  EXPECT_EQ(bells(), 0u);
+  expect_left_untouched(kLeavingBoth);
+  expect_left_untouched({key::kUp, key::kDown, key::kF5, key::kF9, key::ctrl('y'), key::ctrl('b'),
+                         key::ctrl('n'), key::kF6, key::shift_fn(6), key::ctrl('k'), key::kAltI,
+                         key::kCtrlEnd, key::kCtrlPgDn, key::kCtrlHome, key::kCtrlPgUp});
 }
 
 TEST_F(KeyMapTest, EditingKeysThatLeaveTheAddendumLineAfterActing) {
@@ -198,22 +195,20 @@ TEST_F(KeyMapTest, ToggleWritesByte1495AndTheNextFieldStartsInThatMode) {
 
 TEST_F(KeyMapTest, WordMotionsAndHomeEnd) {
   open(one_line(30, 3, 10), "one two  three");
-  keys.add({key::ctrl('f'), key::kF10});
-  addendum::edit_text(0, false);
-  console::get_key();
-  EXPECT_EQ(text_state().cur.pos, 4);
-  keys.add({key::kCtrlRight, key::kF10});
-  addendum::edit_text(4, false);
-  console::get_key();
-  EXPECT_EQ(text_state().cur.pos, 9);
-  keys.add({key::ctrl('a'), key::ctrl('a'), key::kF10});
-  addendum::edit_text(9, false);
-  console::get_key();
-  EXPECT_EQ(text_state().cur.pos, 0);
-  keys.add({key::kEnd, key::kF10});
-  addendum::edit_text(0, false);
-  console::get_key();
-  EXPECT_EQ(text_state().cur.pos, 14);
+  const struct {
+    std::vector<KeyCode> keys;
+    int start, end;
+  } motions[] = {{{key::ctrl('f')}, 0, 4},
+                 {{key::kCtrlRight}, 4, 9},
+                 {{key::ctrl('a'), key::ctrl('a')}, 9, 0},
+                 {{key::kEnd}, 0, 14}};
+  for (const auto& m : motions) {
+    for (KeyCode k : m.keys) keys.add(k);
+    keys.add(key::kF10);
+    addendum::edit_text(m.start, false);
+    console::get_key();
+    EXPECT_EQ(text_state().cur.pos, m.end) << std::hex << m.keys[0];
+  }
   EXPECT_EQ(platform::screen_memory().cursor_col, 24);
 }
 
