@@ -110,8 +110,8 @@ void BM_TypeIntoR11(benchmark::State& state) {
     FlushingKeys keys(renderer, text);
     platform::set_keyboard(&keys);
     form::draw_text_blank(field);
-    addendum::SCREEN_CONVERT(field);
-    addendum::INIT_TEXT("");
+    addendum::screen_convert(field);
+    addendum::init_text("");
     state.ResumeTiming();
     addendum::edit_text(0, false);
     state.PauseTiming();

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = end + 1;
 
     form::CustomDefinition def = form::parse_custom_line(line.c_str());
-    form::FieldEntry entry{3,    2, "",     form::FIELD_HIDDEN, 3, 28, form::kCustomFieldWidth,
-                           0x06, 0, nullptr};
+    form::FieldEntry entry{3, 2, "", form::FIELD_HIDDEN, 3, 28, form::kCustomFieldWidth, 0x06, 0};
     char label[form::kCustomLabelSize + 8];
     std::memset(label, '#', sizeof label);
     form::apply_custom_definition(def, entry, label);
