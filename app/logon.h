@@ -12,6 +12,8 @@ namespace app {
 // identifier (offset 253) of this module, the land form.
 constexpr std::uint8_t kHostSignature = 0xA5;
 constexpr std::uint8_t kModuleIdentifier = 'L';
+// The identifier the loader stores when it starts the print program, landprint.
+constexpr std::uint8_t kPrintProgramIdentifier = 'P';
 
 // A command slot holds at most this many characters; the text is followed by
 // its terminating zero and one more zero byte inside the 126-byte slot.

@@ -10,6 +10,19 @@ namespace {
 TerminateHandler handler;
 }
 
+std::string plain_message(const std::string& message) {
+  std::string line;
+  for (char c : message) {
+    if (c == '\n' || c == '\t') {
+      if (!line.empty() && line.back() != ' ') line += ' ';
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      line += c;
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 void set_terminate_handler(TerminateHandler h) { handler = std::move(h); }
 
 void terminate_process(int code, const std::string& message) {
@@ -21,15 +34,7 @@ void terminate_process(int code, const std::string& message) {
   platform::shutdown_terminal();
   // The screen the message was shown on is gone with the terminal's restore,
   // so the message is repeated on the terminal as one plain line.
-  std::string line;
-  for (char c : message) {
-    if (c == '\n' || c == '\t') {
-      if (!line.empty() && line.back() != ' ') line += ' ';
-    } else if (static_cast<unsigned char>(c) >= 32) {
-      line += c;
-    }
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
+  const std::string line = plain_message(message);
   if (!line.empty()) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   std::exit(code);

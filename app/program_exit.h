@@ -17,6 +17,10 @@ struct ProgramExit : std::runtime_error {
 
 using TerminateHandler = std::function<void(int code, const std::string& message)>;
 
+// A message as one plain line: line feeds and tabs become one blank, other control
+// characters (bell, carriage return) are dropped, trailing blanks cut.
+std::string plain_message(const std::string& message);
+
 // Replaces the final step of exit_with_message; nullptr restores the real exit.
 void set_terminate_handler(TerminateHandler handler);
 // Ends the process with code (or hands over to the installed handler).

@@ -40,13 +40,22 @@ constexpr const char* kFailureTexts[] = {
 };
 static_assert(std::size(kFailureTexts) == static_cast<std::size_t>(ReadFailure::no_buffer) + 1);
 
-const char* failure_text(ReadFailure f) { return kFailureTexts[static_cast<std::size_t>(f)]; }
-
 std::string page_text(std::uint8_t page) {
   if (page > 0x20 && page < 0x7F) return std::string(1, static_cast<char>(page));
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02X", page);
   return hex;
+}
+
+// The carried bytes of the header (kept for other programs of the suite) as hexadecimal.
+std::string carried_hex(const ReportHeader& h) {
+  std::string out;
+  char two[3];
+  for (std::size_t i = rh::kCarried; i < rh::kCarriedEnd; ++i) {
+    std::snprintf(two, sizeof two, "%02x", unsigned{h.bytes[i]});
+    out += two;
+  }
+  return out;
 }
 
 // The escape that both output forms write for a character, or null where it stands as itself.
@@ -93,6 +102,8 @@ void for_each_field(Visit visit) {
 
 }  // namespace
 
+const char* read_failure_text(ReadFailure f) { return kFailureTexts[static_cast<std::size_t>(f)]; }
+
 std::string cp437_text(const char* text) {
   std::string out;
   for (const char* p = text; *p != 0; ++p)
@@ -118,7 +129,7 @@ int print_report(const char* dos_path, const std::string& shown_name, DumpFormat
                  std::ostream& out, std::ostream& err) {
   ReportFileState& st = report_file_state();
   if (read_report_file(dos_path) != 0) {
-    err << "landreport: " << shown_name << ' ' << failure_text(st.read_failure);
+    err << "landreport: " << shown_name << ' ' << read_failure_text(st.read_failure);
     if (st.read_failure == ReadFailure::version)
       err << " (version " << st.loaded_header.version() << ")";
     err << '\n';
@@ -140,7 +151,9 @@ int print_report(const char* dos_path, const std::string& shown_name, DumpFormat
   } else {
     out << "{\n  \"#\": {\"version\": " << h.version() << ", \"page\": \"" << page
         << "\", \"subscreen\": " << subscreen << ", \"field\": " << field << ", \"check_byte\": \""
-        << (check_ok ? "ok" : "bad") << "\"}";
+        << (check_ok ? "ok" : "bad") << "\", \"documents\": [" << h.word(rh::kLastDocuments) << ", "
+        << h.word(rh::kLastDocuments + 2) << ", " << h.word(rh::kLastDocuments + 4)
+        << "], \"carried\": \"" << carried_hex(h) << "\"}";
   }
   for_each_field([&out, format](const std::string& code, int, const FieldEntry&, const char* v) {
     const char* value = v != nullptr ? v : "";

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "form/report_file.h"
+
 namespace form {
 
 // Code page 437 text as UTF-8, every byte as the glyph the screen shows.
@@ -20,6 +22,10 @@ std::string json_string(const char* text);
 void print_fields(std::ostream& out);
 
 enum class DumpFormat { lines, json };
+
+// Why a report file could not be read, as the end of a sentence that begins with its name
+// ("is too short for a report header").
+const char* read_failure_text(ReadFailure f);
 
 // Reads the report at dos_path with the module's reader and prints its
 // values; the header (version, position, check-byte verdict) comes first.

@@ -103,6 +103,9 @@ int read_report_file(const char* path);
 // in one step.  The disk-space check looks at the disk of the report's
 // directory.
 int save_report(const char* path, const char* backup = nullptr);
+// The writing step of save_report alone, without its messages, disk-space prompt and backup
+// (for programs that have no screen): 0 written, 1 failed with the old report as it was.
+int write_report_file(const char* path);
 
 // The name the new file is written under before it replaces the report:
 // the same directory and name with the last letter of the extension '~'

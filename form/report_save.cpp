@@ -126,6 +126,8 @@ bool enough_space(const char* path) {
 
 }  // namespace
 
+int write_report_file(const char* path) { return write_report(path, nullptr); }
+
 bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
   std::size_t len = std::strlen(path);
   std::size_t name = len;

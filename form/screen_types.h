@@ -41,10 +41,11 @@ constexpr bool is_text_like(int type) {
 constexpr bool is_group_head(int type) {
   return type == FIELD_GROUP || type == FIELD_GROUP_TEXT || type == FIELD_GROUP_PLAIN;
 }
+// Types whose value the recalculation works out: computed numbers and computed texts.
+constexpr bool is_computed(int type) { return type == FIELD_CALC_NUMBER || type == FIELD_CALC; }
 // Types the field editor never stands on: boxes, computed and hidden fields.
 constexpr bool is_passed_over(int type) {
-  return type == FIELD_BOX || type == FIELD_CALC_NUMBER || type == FIELD_CALC ||
-         type == FIELD_HIDDEN;
+  return type == FIELD_BOX || is_computed(type) || type == FIELD_HIDDEN;
 }
 
 struct LabelEntry {

@@ -32,6 +32,7 @@ struct Session {
   std::string workspace;
   RunSegment segment_file;  // this run's own host segment file
   std::string module_path;  // the landform program beside menuhost
+  std::string print_path;   // the landprint program beside menuhost
   Settings settings;
   std::vector<std::uint8_t> segment;
 };
@@ -89,22 +90,20 @@ void wait_for_enter() {
   if (!std::getline(std::cin, ignored)) std::printf("\n");
 }
 
-// Runs the module with the words of its command line and waits for it.
-// Before it starts, next_command holds the program that ran before it and
-// return_command is empty, so that a module that ends without writing them
-// (no report name, an error) sends the loader back to that program.
-bool run_module(Session& s, const std::vector<std::string>& words, const std::string& previous) {
-  put_slot(s.segment, platform::hdr::kNextCommand, previous);
-  put_slot(s.segment, platform::hdr::kReturnCommand, "");
+// Runs a program of the suite with the words of its command line (the first is its DOS name,
+// the others its arguments) and the host segment, marked for the program's identifier, and
+// waits for it; then reads the segment back.
+bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t identifier,
+                       const std::vector<std::string>& words) {
   s.segment[platform::hdr::kSignature] = app::kHostSignature;
-  s.segment[platform::hdr::kModuleId] = app::kModuleIdentifier;
+  s.segment[platform::hdr::kModuleId] = identifier;
   if (!s.segment_file.write(s.segment)) {
     std::fprintf(stderr, "menuhost: cannot write the host segment %s\n",
                  s.segment_file.path().c_str());
     return false;
   }
   std::vector<char*> argv;
-  std::string program = s.module_path;
+  std::string program = program_path;
   argv.push_back(program.data());
   std::vector<std::string> args(words.begin() + 1, words.end());
   for (std::string& a : args) argv.push_back(a.data());
@@ -137,8 +136,8 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   restore_terminal_modes();
   end_child();
   if (WIFSIGNALED(status)) {
-    std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n", module_name(s).c_str(),
-                 WTERMSIG(status));
+    std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n",
+                 program_file(words[0]).c_str(), WTERMSIG(status));
   }
   if (!s.segment_file.read(s.segment)) {
     std::fprintf(stderr, "menuhost: cannot read the host segment %s\n",
@@ -146,6 +145,16 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
     return false;
   }
   return true;
+}
+
+// Runs the module with the words of its command line and waits for it.
+// Before it starts, next_command holds the program that ran before it and
+// return_command is empty, so that a module that ends without writing them
+// (no report name, an error) sends the loader back to that program.
+bool run_module(Session& s, const std::vector<std::string>& words, const std::string& previous) {
+  put_slot(s.segment, platform::hdr::kNextCommand, previous);
+  put_slot(s.segment, platform::hdr::kReturnCommand, "");
+  return run_suite_program(s, s.module_path, app::kModuleIdentifier, words);
 }
 
 // The name DOS keeps for a typed report name, or empty when it is refused
@@ -229,6 +238,12 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       previous = command;
       continue;
     }
+    if (kind == Program::kPrint && access(s.print_path.c_str(), X_OK) == 0) {
+      // The print program waits for Enter itself before the return command runs.
+      if (!run_suite_program(s, s.print_path, app::kPrintProgramIdentifier, words)) return 1;
+      previous = command;
+      continue;
+    }
     std::printf("%s\n", missing_program_note(kind, command).c_str());
     previous = command;
     if (kind == Program::kFileSelector) {
@@ -292,9 +307,12 @@ int menuhost_main(int argc, char** argv) {
   make_suite_dirs(s.workspace, s.settings);
   s.segment = s.settings.segment;
   s.module_path = beside_this_program("landform");
-  // The help file is built beside the programs; a workspace keeps its own
-  // copy only if the user put a newer one there.
-  install_help_file(beside_this_program("FORM.HLP"), s.workspace, s.settings);
+  s.print_path = beside_this_program("landprint");
+  // The help file is built beside the programs, or installed in share/landform beside bin/;
+  // a workspace keeps its own copy only if the user put a newer one there.
+  std::string help = beside_this_program("FORM.HLP");
+  if (access(help.c_str(), R_OK) != 0) help = beside_this_program("../share/landform/FORM.HLP");
+  install_help_file(help, s.workspace, s.settings);
   if (access(s.module_path.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
     return 1;

@@ -4,8 +4,6 @@
 #include "platform/print_screen.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,19 +11,16 @@
 #include <cstdlib>
 
 #include "platform/cp437.h"
+#include "platform/line_printer.h"
 #include "platform/teletype.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
 
-constexpr const char* kDefaultPrinter = "/usr/bin/lp";
 constexpr const char* kDefaultPrintFile = "PRINTSCR.TXT";
 
 struct PrintScreenState {
   bool requested = false;
-  std::string printer = kDefaultPrinter;
 };
 PrintScreenState state;
 
@@ -40,39 +35,14 @@ bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-// Runs the printer program with the text on its standard input (from a
-// temporary file, so a printer that quits early cannot break a pipe) and its
-// output thrown away.  True when it took the text (exit status 0).
+// The printing program gets the text on its standard input from a temporary file, so a
+// printer that quits early cannot break a pipe.  True when it took the text.
 bool send_to_printer(const std::string& text) {
-  if (state.printer.empty() || access(state.printer.c_str(), X_OK) != 0) return false;
   char temp_name[] = "/tmp/landform-print-XXXXXX";
   const int fd = mkstemp(temp_name);
   if (fd < 0) return false;
   unlink(temp_name);
-  bool ok = write_all(fd, text) && lseek(fd, 0, SEEK_SET) == 0;
-  if (ok) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = state.printer;
-    std::string silent = "-s";
-    char* argv[] = {program.data(), silent.data(), nullptr};
-    pid_t pid = -1;
-    ok = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (ok) {
-      int status = 0;
-      while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-          status = -1;
-          break;
-        }
-      }
-      ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-  }
+  const bool ok = write_all(fd, text) && lseek(fd, 0, SEEK_SET) == 0 && run_printer({"-s"}, fd);
   close(fd);
   return ok;
 }
@@ -106,9 +76,10 @@ std::string print_file_path() {
   return env != nullptr && env[0] != '\0' ? env : kDefaultPrintFile;
 }
 
-void set_printer_program(const std::string& path) { state.printer = path; }
-
-void reset_print_screen_state() { state = PrintScreenState{}; }
+void reset_print_screen_state() {
+  state = PrintScreenState{};
+  reset_printer_program();
+}
 
 void print_screen_text() {
   const std::string text = screen_text(screen_memory());

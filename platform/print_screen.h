@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/line_printer.h"
 #include "platform/screen_memory.h"
 
 namespace platform {
@@ -20,10 +21,8 @@ std::string screen_text(const ScreenMemory& screen);
 // Where the text goes without a printer: $LANDFORM_PRINT_FILE, else
 // PRINTSCR.TXT in the current directory.
 std::string print_file_path();
-// The printing program (normally /usr/bin/lp, given the text on its
-// standard input); tests point it elsewhere.  An empty path means none.
-void set_printer_program(const std::string& path);
-// No request pending and the normal printing program (tests).
+// No request pending and the normal printing program (tests); the printing program is set
+// through platform/line_printer.h.
 void reset_print_screen_state();
 
 }  // namespace platform

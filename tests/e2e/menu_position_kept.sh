@@ -12,7 +12,7 @@ mkdir -p "$ws/DATA"
 
 e2e_start_on_menu_page R
 e2e_keys M-p
-e2e_wait_for "Press Enter to continue"
+e2e_wait_for "Press Enter to return to the report"
 e2e_keys Enter
 # The return command starts the module on the same report.
 e2e_wait_for "Please Make a Selection < >"

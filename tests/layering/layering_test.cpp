@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 // The order of the layers, lowest first; folders of one rank may not include one another.
 const std::map<std::string, int> kRank = {
-    {"platform", 0}, {"console", 1}, {"addendum", 2}, {"form", 3},  {"calc", 4},
-    {"library", 4},  {"app", 5},     {"loader", 6},   {"tools", 6},
+    {"platform", 0}, {"console", 1}, {"addendum", 2}, {"form", 3},   {"calc", 4},
+    {"library", 4},  {"app", 5},     {"delivery", 6}, {"loader", 7}, {"tools", 7},
 };
 
 bool allowed(const std::string& from, const std::string& to) {
@@ -82,6 +82,9 @@ TEST(Layering, TheRulesOfTheOrder) {
   EXPECT_FALSE(allowed("platform", "console"));
   EXPECT_FALSE(allowed("calc", "library"));  // one rank: neither includes the other
   EXPECT_FALSE(allowed("app", "loader"));
+  EXPECT_TRUE(allowed("delivery", "app"));
+  EXPECT_TRUE(allowed("tools", "delivery"));
+  EXPECT_FALSE(allowed("app", "delivery"));
   EXPECT_FALSE(allowed("form", "support"));  // test helpers are no layer
 }
 

@@ -99,7 +99,8 @@ TEST_F(ReportDump, JsonObjectKeyedByFieldCode) {
   EXPECT_EQ(lines[0], "{");
   EXPECT_EQ(lines[1],
             "  \"#\": {\"version\": 5, \"page\": \"A\", \"subscreen\": 0, \"field\": 3, "
-            "\"check_byte\": \"ok\"},");
+            "\"check_byte\": \"ok\", \"documents\": [0, 0, 0], \"carried\": \"" +
+                std::string(38, '0') + "\"},");
   EXPECT_EQ(lines[2], "  \"A-1-1\": \"say \\\"hi\\\"\\t\\\\\",");
   EXPECT_EQ(lines[624], "  \"U-1-20\": \"\u2591\"");
   EXPECT_EQ(lines[625], "}");

@@ -1,0 +1,28 @@
+// Reports in as data: the JSON that "landreport json" writes (an object of field code and
+// value, with the header under "#", which may be left out) applied to a report file.
+#pragma once
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace delivery {
+
+// Applies the JSON to the report at the DOS path: a new report when there is no file, else
+// the report as it stands with only the named fields (and header items) changed; then writes
+// it in one step.  Returns 0 when written.  Returns 1, with one line on err naming the field
+// or the fault, for invalid JSON, an unknown field code, a value that is not a string, longer
+// than its field or not in code page 437, a file that is not a readable report, or a failed
+// write; the file is then left as it was, byte for byte.
+int import_report_json(std::string_view json, const char* dos_path, const std::string& shown_name,
+                       std::ostream& err);
+
+// The table and field index a field code names ("A-1-11"; "F-1-5" names the entry of
+// "E-1-5").  False for a code of no field.
+bool field_of_code(std::string_view code, int* table, int* index);
+
+// Unicode text as code page 437 bytes.  False, with the first character that has no byte (or
+// is U+0000) in *missing, when there is none for it.  The control characters U+0001 to U+001F
+// and U+007F stand for their own bytes as well as the glyphs the screen shows for them.
+bool utf8_to_cp437(std::string_view utf8, std::string* out, std::string* missing);
+
+}  // namespace delivery

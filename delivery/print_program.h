@@ -1,0 +1,23 @@
+// landprint, the print program of the suite: run by the loader for the print command line with
+// the report's name, it makes PRINT/NAME.pdf and PRINT/NAME.txt in the workspace from the
+// report and its addendum, sends the PDF to the printer when one takes it, shows where the
+// files are and waits for Enter before the loader goes back into the report.
+#pragma once
+#include <string>
+
+namespace delivery {
+
+// Where the files go: a directory of drive C:, the workspace.
+constexpr char kPrintDirectory[] = "C:\\PRINT";
+
+// The paper of the PDF comes from this environment variable: "letter" (the default) or "a4".
+constexpr char kPaperVariable[] = "LANDFORM_PAPER";
+
+// The name the two files get: the file-name part of the report name (after any drive or
+// directory), up to its first '.', in capitals ("SMITH.LND" -> "SMITH").  Empty when nothing
+// is left, so that no report name can place the files outside the print directory.
+std::string print_file_base(const std::string& report_name);
+
+int print_program_main(int argc, char** argv);
+
+}  // namespace delivery

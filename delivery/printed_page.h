@@ -1,0 +1,37 @@
+// A page as it goes to paper: rows of 80 cells, each a code page 437 character and the ink
+// it is printed in (nothing, the grey of labels and frames, or the black of values).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/screen_memory.h"
+
+namespace delivery {
+
+// A printed page is as wide as the screen, also where it is longer (the addendum's sheets).
+constexpr int kPageColumns = platform::kScreenCols;
+
+enum class Ink : std::uint8_t { blank, label, value };
+
+struct PrintedCell {
+  std::uint8_t ch = ' ';
+  Ink ink = Ink::blank;
+};
+
+using PrintedRow = std::array<PrintedCell, kPageColumns>;
+
+struct PrintedPage {
+  std::vector<PrintedRow> rows;
+
+  // Writes text from a column onward in one ink; what does not fit the row is cut.
+  void put(int row, int col, const std::string& text, Ink ink);
+};
+
+// The character of a cell as it prints: a blank where nothing is printed.
+inline std::uint8_t printed_char(const PrintedCell& cell) {
+  return cell.ink == Ink::blank ? ' ' : cell.ch;
+}
+
+}  // namespace delivery
