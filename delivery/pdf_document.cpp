@@ -3,7 +3,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -219,21 +218,9 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 
 }  // namespace
 
-bool paper_from_name(std::string_view name, Paper* paper) {
-  const std::string text(name);
-  if (strcasecmp(text.c_str(), "letter") == 0) {
-    *paper = Paper::letter;
-  } else if (strcasecmp(text.c_str(), "a4") == 0) {
-    *paper = Paper::a4;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 std::string render_pdf(const std::vector<PrintedPage>& pages, const PdfOptions& options,
                        std::string* error) {
-  const PaperSize paper = options.paper == Paper::a4 ? kA4Size : kLetterSize;
+  const PaperSize paper = options.paper == platform::Paper::a4 ? kA4Size : kLetterSize;
   cairo_font_face_t* font = print_font(error);
   if (font == nullptr) return {};
   std::string bytes;

@@ -3,20 +3,15 @@
 // cell, values black, labels and frames grey, the report name and page number at the foot.
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "delivery/printed_page.h"
+#include "platform/paper.h"
 
 namespace delivery {
 
-enum class Paper { letter, a4 };
-
-// "letter" or "a4", in any case.  False (and *paper unchanged) for anything else.
-bool paper_from_name(std::string_view name, Paper* paper);
-
 struct PdfOptions {
-  Paper paper = Paper::letter;
+  platform::Paper paper = platform::Paper::letter;
   std::string title;        // the document's title
   std::string footer_name;  // shown at the foot of every sheet beside the page number
 };

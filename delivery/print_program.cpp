@@ -51,15 +51,6 @@ int stop(const std::string& message) {
   return 1;
 }
 
-Paper paper_setting(std::vector<std::string>* notes) {
-  Paper paper = Paper::letter;
-  const char* env = std::getenv(kPaperVariable);
-  if (env != nullptr && env[0] != '\0' && !paper_from_name(env, &paper))
-    notes->push_back(std::string(kPaperVariable) + " is \"" + env +
-                     "\", which is neither letter nor a4: printed on Letter paper.");
-  return paper;
-}
-
 // The host directory of C:\PRINT, made when it is missing; empty when it cannot be.
 std::string print_directory() {
   if (!platform::dos_exists(kPrintDirectory)) platform::dos_make_dir(kPrintDirectory);
@@ -68,6 +59,19 @@ std::string print_directory() {
 }
 
 }  // namespace
+
+platform::Paper chosen_paper(const char* override_name, std::vector<std::string>* notes) {
+  const platform::Paper setting =
+      platform::paper_of_byte(platform::host().byte(platform::hb::kPaper));
+  if (override_name == nullptr || override_name[0] == '\0') return setting;
+  platform::Paper paper = setting;
+  if (!platform::paper_from_name(override_name, &paper)) {
+    notes->push_back(std::string(kPaperVariable) + " is \"" + override_name +
+                     "\", which is neither letter nor a4: printed on " +
+                     (setting == platform::Paper::a4 ? "A4" : "Letter") + " paper.");
+  }
+  return paper;
+}
 
 std::string print_file_base(const std::string& report_name) {
   const std::size_t cut = report_name.find_last_of("\\/:");
@@ -106,7 +110,7 @@ int print_program_main(int argc, char** argv) {
   }
   std::vector<std::string> notes;
   PdfOptions options;
-  options.paper = paper_setting(&notes);
+  options.paper = chosen_paper(std::getenv(kPaperVariable), &notes);
   options.title = "Land Appraisal Report " + report_name;
   options.footer_name = report_name;
   const std::string dir = print_directory();

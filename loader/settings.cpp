@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "platform/host_block.h"
+#include "platform/paper.h"
 
 namespace loader {
 namespace {
 
 using namespace platform;
 
-enum class Kind { kText, kDir, kByte, kSigned, kColour };
+enum class Kind { kText, kDir, kByte, kSigned, kColour, kPaper };
 
 struct Entry {
   const char* key;
@@ -68,6 +69,8 @@ std::vector<Entry> build_table() {
       {"always_sign_adjust", Kind::kByte, platform::hb::kAlwaysSignAdjust, 1, nullptr},
       {"type_into_addendum", Kind::kByte, platform::hb::kTypeIntoAddendum, 1, nullptr},
       {"import_without_asking", Kind::kByte, platform::hb::kImportWithoutAsking, 1, nullptr},
+      {"paper", Kind::kPaper, platform::hb::kPaper, 1,
+       "The paper the print program prints the report on: letter or a4"},
   };
   static std::vector<std::string> names;  // keys made at run time live here
   if (names.empty()) {
@@ -224,6 +227,9 @@ std::string format_settings(const Settings& settings) {
         std::snprintf(line, sizeof line, "%-9s = %02X   # %s\n", e.key, v, e.note);
         out += line;
         break;
+      case Kind::kPaper:
+        out += std::string(e.key) + " = " + platform::paper_name(platform::paper_of_byte(v)) + "\n";
+        break;
     }
   }
   return out;
@@ -307,6 +313,15 @@ void parse_settings(const std::string& text, Settings& settings,
           problem(key + " must be a hex attribute byte from 00 to FF");
         } else {
           *byte = static_cast<std::uint8_t>(n);
+        }
+        break;
+      }
+      case Kind::kPaper: {
+        platform::Paper paper = platform::Paper::letter;
+        if (!platform::paper_from_name(value, &paper)) {
+          problem(key + " must be letter or a4");
+        } else {
+          *byte = static_cast<std::uint8_t>(paper);
         }
         break;
       }

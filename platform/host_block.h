@@ -11,7 +11,7 @@
 namespace platform {
 
 constexpr std::size_t kHostHeaderSize = 254;
-constexpr std::size_t kHostBlockSize = 1794;  // room past the last field used (1511)
+constexpr std::size_t kHostBlockSize = 1794;  // room past the last field used (1512)
 constexpr std::size_t kHostSegmentSize = kHostHeaderSize + kHostBlockSize;  // 2048
 
 namespace hdr {
@@ -52,6 +52,9 @@ constexpr std::size_t kCapitalsMode = 1499;
 constexpr std::size_t kAlwaysSignAdjust = 1500;
 constexpr std::size_t kTypeIntoAddendum = 1510;
 constexpr std::size_t kImportWithoutAsking = 1511;
+// The print program's paper (platform/paper.h: 0 Letter, 1 A4); the module neither reads nor
+// writes it.
+constexpr std::size_t kPaper = 1512;
 }  // namespace hb
 
 class HostSegment {

@@ -23,6 +23,7 @@
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
 #include "platform/host_file_replace.h"
+#include "platform/paper.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int show_report(const std::string& file, form::DumpFormat format) {
 struct PrintArgs {
   std::vector<std::string> files;
   delivery::PageChoice choice;
-  delivery::Paper paper = delivery::Paper::letter;
+  platform::Paper paper = platform::Paper::letter;
 };
 
 bool parse_print_args(int argc, char** argv, PrintArgs* args) {
@@ -119,7 +120,7 @@ bool parse_print_args(int argc, char** argv, PrintArgs* args) {
     if (arg == "--all-pages") {
       args->choice.all_pages = true;
     } else if (arg == "--paper" && i + 1 < argc) {
-      if (!delivery::paper_from_name(argv[++i], &args->paper)) {
+      if (!platform::paper_from_name(argv[++i], &args->paper)) {
         std::cerr << "landreport: --paper takes a4 or letter\n";
         return false;
       }

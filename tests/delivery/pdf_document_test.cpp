@@ -15,7 +15,7 @@
 namespace {
 
 using delivery::PageChoice;
-using delivery::Paper;
+using platform::Paper;
 
 // The standard output of a command.
 std::string output_of(const std::string& command) {
@@ -102,23 +102,6 @@ TEST_F(PdfDocument, PaperSizeAndEmbeddedFont) {
   EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
   const std::string a4 = make_pdf(PageChoice{}, Paper::a4);
   EXPECT_EQ(info(a4, "Page size").substr(0, 20), "595.276 x 841.89 pts");
-}
-
-TEST(PaperNames, LetterAndA4InAnyCase) {
-  struct Case {
-    const char* name;
-    bool ok;
-    Paper paper;
-  } cases[] = {{"letter", true, Paper::letter},
-               {"A4", true, Paper::a4},
-               {"Letter", true, Paper::letter},
-               {"a5", false, Paper::letter},
-               {"", false, Paper::letter}};
-  for (const Case& c : cases) {
-    Paper paper = Paper::letter;
-    EXPECT_EQ(delivery::paper_from_name(c.name, &paper), c.ok) << c.name;
-    EXPECT_EQ(paper, c.paper) << c.name;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 # Alt-P from the menu page runs the print program on the report: it writes PRINT/SMITH.pdf and
 # PRINT/SMITH.txt in the workspace with the typed values and the addendum section, gives the
-# PDF to the printer, waits for Enter, and the report opens again where it was left.
+# PDF to the printer, waits for Enter, and the report opens again where it was left.  The
+# paper is Letter until "paper = a4" in menuhost.ini asks for A4, and LANDFORM_PAPER names
+# another one for a single run.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -50,7 +52,10 @@ e2e_wait_for "Text: $ws/PRINT/SMITH.txt"
 e2e_wait_for "The PDF was sent to the printer."
 
 pdf="$ws/PRINT/SMITH.pdf"
+page_size() { pdfinfo "$pdf" | sed -n 's/^Page size: *//p'; }
 [ "$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')" = 2 ] || e2e_fail "the PDF does not have 2 pages"
+case "$(page_size)" in "612 x 792 pts (letter)"*) ;; *) e2e_fail "not on Letter: $(page_size)" ;; esac
+grep -qx "paper = letter" "$ws/menuhost.ini" || e2e_fail "menuhost.ini does not name the paper"
 pdftotext -layout -f 1 -l 1 "$pdf" - | grep -q "File Number: F-2024-117" ||
   e2e_fail "page 1 lacks the file number"
 pdftotext -layout -f 1 -l 1 "$pdf" - | grep -q "Property Address: 1417 Meadowbrook Lane" ||
@@ -66,4 +71,25 @@ e2e_keys Enter
 e2e_wait_for_code A-1-4
 e2e_save_and_leave
 e2e_quit_selector
+
+# The paper setting reaches the print program through the host segment.
+print_again() {
+  rm -f "$E2E_DIR/exit_code"
+  e2e_stop_server
+  e2e_start "$1 '$build/menuhost' --workspace '$ws' SMITH.LND"
+  e2e_wait_for_code A-1-4
+  e2e_keys F1
+  e2e_wait_for "Please Make a Selection < >"
+  e2e_keys M-p
+  e2e_wait_for "Press Enter to return to the report"
+  e2e_keys Enter
+  e2e_wait_for_code A-1-4
+  e2e_save_and_leave
+  e2e_quit_selector
+}
+sed -i 's/^paper = letter$/paper = a4/' "$ws/menuhost.ini"
+print_again "LANDFORM_LP=/nonexistent"
+case "$(page_size)" in "595.276 x 841.89 pts (A4)"*) ;; *) e2e_fail "not on A4: $(page_size)" ;; esac
+print_again "LANDFORM_LP=/nonexistent LANDFORM_PAPER=letter"
+case "$(page_size)" in "612 x 792 pts (letter)"*) ;; *) e2e_fail "the override is not Letter: $(page_size)" ;; esac
 echo "ok"

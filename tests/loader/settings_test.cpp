@@ -7,6 +7,7 @@
 
 #include "loader/commands.h"
 #include "platform/host_block.h"
+#include "platform/paper.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ TEST(LoaderSettingsTest, DefaultsNameEveryDirectoryOfTheSuite) {
   EXPECT_EQ(block(s)[platform::hb::kNetGuideline], 15);
   EXPECT_EQ(block(s)[platform::hb::kLineGuideline], 10);
   EXPECT_EQ(s.drives.at('C'), ".");
+  EXPECT_EQ(platform::paper_of_byte(block(s)[platform::hb::kPaper]), platform::Paper::letter);
+  EXPECT_NE(loader::format_settings(s).find(
+                "\n# The paper the print program prints the report on: letter or a4\n"
+                "paper = letter\n"),
+            std::string::npos);
 }
 
 TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
@@ -42,6 +48,7 @@ TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
   std::uint8_t* b = s.segment.data() + platform::kHostHeaderSize;
   b[platform::hb::kNetGuideline] = static_cast<std::uint8_t>(-12);
   b[platform::hb::kColourTable + 9] = 0xCF;
+  b[platform::hb::kPaper] = static_cast<std::uint8_t>(platform::Paper::a4);
   std::strcpy(reinterpret_cast<char*>(b + platform::hb::kZeroTexts + 16), "-0-");
   s.drives['D'] = "/srv/shared";
   const std::string written = loader::format_settings(s);
@@ -62,11 +69,12 @@ TEST(LoaderSettingsTest, WrittenFileReadsBackToTheSameSegment) {
             0);
   EXPECT_EQ(std::memcmp(block(back), b, platform::hb::kAddendumDir + platform::hb::kDirSize), 0);
   EXPECT_EQ(std::memcmp(block(back) + platform::hb::kModuleDrive, b + platform::hb::kModuleDrive,
-                        1511 - 924),
+                        platform::hb::kPaper + 1 - platform::hb::kModuleDrive),
             0);
   EXPECT_EQ(back.drives, s.drives);
   EXPECT_EQ(back.current, s.current);
   EXPECT_NE(written.find("colour.9  = CF   # messages and errors"), std::string::npos);
+  EXPECT_NE(written.find("\npaper = a4\n"), std::string::npos);
 }
 
 TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
@@ -82,9 +90,12 @@ TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
       "just words\n"
       "data_dir = \\REPORTS\n"
       "net_guideline = -20\n"
-      "drive.Q = shared\n",
+      "drive.Q = shared\n"
+      "paper = legal\n",
       s, problems);
-  ASSERT_EQ(problems.size(), 6u);
+  ASSERT_EQ(problems.size(), 7u);
+  EXPECT_EQ(problems[6], "line 11: paper must be letter or a4");
+  EXPECT_EQ(block(s)[platform::hb::kPaper], 0);  // Letter stays
   EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u);
   EXPECT_EQ(block(s)[platform::hb::kGrossGuideline], 25);
   EXPECT_EQ(block(s)[platform::hb::kCarryMode], 1);
