@@ -15,6 +15,7 @@
 #include "form/value_store.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/text_scan.h"
 
 namespace delivery {
 
@@ -49,46 +50,12 @@ class Refusal {
   std::ostream& err_;
 };
 
-// One code point of UTF-8 text; U+FFFD (which has no byte) for a broken sequence.
-char32_t next_code_point(std::string_view s, std::size_t* pos) {
-  const auto b0 = static_cast<unsigned char>(s[*pos]);
-  const int extra = b0 < 0x80 ? 0 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-  if (extra < 0 || *pos + extra >= s.size()) {
-    ++*pos;
-    return 0xFFFD;
-  }
-  char32_t cp = b0 & (0x7F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    const auto b = static_cast<unsigned char>(s[*pos + i]);
-    if ((b & 0xC0) != 0x80) {
-      ++*pos;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  *pos += extra + 1;
-  return cp;
-}
-
-bool hex_digit(char c, int* v) {
-  if (c >= '0' && c <= '9') {
-    *v = c - '0';
-  } else if (c >= 'a' && c <= 'f') {
-    *v = c - 'a' + 10;
-  } else if (c >= 'A' && c <= 'F') {
-    *v = c - 'A' + 10;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool read_hex_bytes(std::string_view text, std::size_t count, std::string* out) {
   if (text.size() != 2 * count) return false;
   out->clear();
   for (std::size_t i = 0; i < count; ++i) {
-    int hi, lo;
-    if (!hex_digit(text[2 * i], &hi) || !hex_digit(text[2 * i + 1], &lo)) return false;
+    const int hi = platform::hex_value(text[2 * i]), lo = platform::hex_value(text[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
     *out += static_cast<char>(hi * 16 + lo);
   }
   return true;
@@ -231,7 +198,7 @@ bool utf8_to_cp437(std::string_view utf8, std::string* out, std::string* missing
   out->clear();
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t start = pos;
-    const char32_t cp = next_code_point(utf8, &pos);
+    const char32_t cp = platform::next_code_point(utf8, &pos);
     int byte = -1;
     if ((cp >= 0x01 && cp < 0x20) || cp == 0x7F)
       byte = static_cast<int>(cp);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/text_scan.h"
+
 namespace delivery {
 
 namespace {
@@ -188,17 +190,8 @@ class Reader {
   bool hex4(char32_t* out) {
     char32_t v = 0;
     for (int i = 0; i < 4; ++i, ++pos_) {
-      const char c = peek();
-      int d;
-      if (c >= '0' && c <= '9') {
-        d = c - '0';
-      } else if (c >= 'a' && c <= 'f') {
-        d = c - 'a' + 10;
-      } else if (c >= 'A' && c <= 'F') {
-        d = c - 'A' + 10;
-      } else {
-        return fail("expected four hexadecimal digits after \\u");
-      }
+      const int d = platform::hex_value(peek());
+      if (d < 0) return fail("expected four hexadecimal digits after \\u");
       v = v * 16 + static_cast<char32_t>(d);
     }
     *out = v;

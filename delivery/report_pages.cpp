@@ -8,7 +8,7 @@
 #include "addendum/sections.h"
 #include "delivery/field_values.h"
 #include "delivery/form_page_capture.h"
-#include "form/module_state.h"
+#include "form/page_draw.h"
 #include "form/screen_tables.h"
 
 namespace delivery {
@@ -22,18 +22,10 @@ constexpr int kAddendumTitleRow = 1;
 constexpr int kSectionTitleRow = 3;
 constexpr std::size_t kTitleNameOffset = 3;  // past the menu key and the has-text mark
 
-// The report name up to its first ".", as the form pages show it on row 0.
-std::string shown_report_name() {
-  const char* name = form::state().report_name;
-  const std::size_t length = strnlen(name, sizeof form::state().report_name);
-  const char* dot = static_cast<const char*>(std::memchr(name, '.', length));
-  return std::string(name, dot != nullptr ? static_cast<std::size_t>(dot - name) : length);
-}
-
 PrintedPage addendum_page(const std::string& section_title, bool continued) {
   PrintedPage page;
   page.rows.resize(kAddendumPageRows);
-  const std::string name = shown_report_name();
+  const std::string name = form::shown_report_name();
   page.put(0, kReportTitleColumn, kReportTitle, Ink::label);
   page.put(0, kPageColumns - static_cast<int>(name.size()), name, Ink::label);
   page.put(kAddendumTitleRow, (kPageColumns - static_cast<int>(std::strlen(kAddendumTitle))) / 2,

@@ -26,13 +26,9 @@ void set_up_grid_column(int row, int column) {
   state().resume_field = kGridFirstField[column];
 }
 
-// The report name up to its first ".", right-aligned on row 0.
 void draw_header() {
-  char name[sizeof state().report_name];
-  std::snprintf(name, sizeof name, "%s", state().report_name);
-  if (char* dot = std::strchr(name, '.')) *dot = '\0';
-  const int length = static_cast<int>(std::strlen(name));
-  console::put_text(0, 80 - length, name, colour::kHighlight);
+  const std::string name = shown_report_name();
+  console::put_text(0, 80 - static_cast<int>(name.size()), name.c_str(), colour::kHighlight);
 }
 
 // Boxes and one-character fields.  A group head holding a text (a type 3 head with more
@@ -188,6 +184,13 @@ void draw_text_blank(const TextGeometry& g) {
     ++row;
   }
   console::put_underline(remaining);
+}
+
+std::string shown_report_name() {
+  const char* name = state().report_name;
+  const std::size_t length = strnlen(name, sizeof state().report_name);
+  const char* dot = static_cast<const char*>(std::memchr(name, '.', length));
+  return std::string(name, dot != nullptr ? static_cast<std::size_t>(dot - name) : length);
 }
 
 int edit_last() { return state().edit_last; }

@@ -2,6 +2,8 @@
 // the per-screen extras (inner frame, dividers, grid column heading), the header line, the
 // static labels and every field in its resting look, and the empty look of text fields.
 #pragma once
+#include <string>
+
 #include "form/screen_types.h"
 
 namespace form {
@@ -32,6 +34,9 @@ int draw_field(const FieldEntry* fields, char* const* values, int index,
 // The empty look of a text field: underscores over every line, "-" and "+" markers in the
 // column before the continuation lines (no markers on the grid screens).
 void draw_text_blank(const TextGeometry& geometry);
+
+// The report name as the header line shows it, right-aligned on row 0: up to its first ".".
+std::string shown_report_name();
 
 // The editable end of the page drawn last (the last editable field is edit_last() - 1).
 int edit_last();

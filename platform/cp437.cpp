@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/text_scan.h"
+
 namespace platform {
 namespace {
 
@@ -32,15 +34,6 @@ constexpr std::array<std::string_view, 256> kGlyphs = {
 };
 // clang-format on
 
-// Decodes one complete UTF-8 sequence (the table holds only valid ones).
-constexpr char32_t decode_utf8(std::string_view s) {
-  auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (s.size() == 1) return b(0);
-  if (s.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-  if (s.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-  return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-}
-
 using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 
 // Every glyph with its byte, sorted by code point, for a binary search.
@@ -48,7 +41,8 @@ using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 constexpr std::array<ReverseEntry, 255> make_reverse() {
   std::array<ReverseEntry, 255> table{};
   for (int i = 1; i < 256; ++i) {
-    table[i - 1] = {decode_utf8(kGlyphs[i]), static_cast<std::uint8_t>(i)};
+    std::size_t pos = 0;
+    table[i - 1] = {next_code_point(kGlyphs[i], &pos), static_cast<std::uint8_t>(i)};
   }
   std::sort(table.begin(), table.end());
   return table;

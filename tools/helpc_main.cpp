@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/text_scan.h"
 
 namespace {
 
@@ -26,38 +27,6 @@ struct SourceError {
   std::string message;
 };
 
-// The next code point of a UTF-8 line, advancing i; throws on a malformed sequence.
-char32_t next_code_point(const std::string& line, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
-  const unsigned char lead = byte(i);
-  int extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    cp = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    cp = lead & 0x1F, extra = 1;
-  } else if ((lead & 0xF0) == 0xE0) {
-    cp = lead & 0x0F, extra = 2;
-  } else if ((lead & 0xF8) == 0xF0) {
-    cp = lead & 0x07, extra = 3;
-  } else {
-    throw SourceError{"bad UTF-8 byte"};
-  }
-  ++i;
-  for (int k = 0; k < extra; ++k, ++i) {
-    if (i >= line.size() || (byte(i) & 0xC0) != 0x80) throw SourceError{"bad UTF-8 sequence"};
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  return cp;
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // One source line into the 80 cells of a page row.
 void compile_line(const std::string& line, std::uint8_t* cells) {
   int colour = kTextColour;
@@ -68,14 +37,15 @@ void compile_line(const std::string& line, std::uint8_t* cells) {
       if (i + 1 < line.size() && line[i + 1] == '{') {
         i += 1;  // "{{" is a literal "{", written below
       } else {
-        if (i + 2 >= line.size() || line[i + 2] != '}' || hex_digit(line[i + 1]) < 0)
+        if (i + 2 >= line.size() || line[i + 2] != '}' || platform::hex_value(line[i + 1]) < 0)
           throw SourceError{"colour mark must be {0} .. {F}"};
-        colour = hex_digit(line[i + 1]);
+        colour = platform::hex_value(line[i + 1]);
         i += 3;
         continue;
       }
     }
-    const char32_t cp = next_code_point(line, i);
+    const char32_t cp = platform::next_code_point(line, &i);
+    if (cp == platform::kBadUtf8) throw SourceError{"bad UTF-8 sequence"};
     const int byte = platform::unicode_to_cp437(cp);
     if (byte < 0 || cp < 0x20) throw SourceError{"character outside code page 437"};
     if (col >= kCols) throw SourceError{"line longer than 80 columns"};
