@@ -9,6 +9,7 @@
 #include "addendum/work_buffers.h"
 #include "app/host_words.h"
 #include "app/report_lock.h"
+#include "calc/calc_state.h"
 #include "console/exit.h"
 #include "console/expression.h"
 #include "console/keyboard.h"
@@ -49,6 +50,8 @@ void reset_module_state() {
   form::reset_buf();
   form::reset_screen_tables();
   form::reset_release_version();
+
+  calc::reset_calc_state();
 
   report_locks().reset();
   set_heap_allocator(nullptr);

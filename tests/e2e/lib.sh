@@ -14,6 +14,11 @@ e2e_start() {
 # The screen of session "main", or of the session named by $1.
 e2e_screen() { e2e_tmux capture-pane -p -t "${1:-main}"; }
 
+# Screen row $1 (from 0) with the terminal's colour sequences, to see what is drawn in which
+# colour: with the default colours the message colour is a red background ("41m") and the
+# highlight a white one ("47m").
+e2e_row_with_colours() { e2e_tmux capture-pane -p -e -t main | sed -n "$(($1 + 1))p"; }
+
 # Waits until the screen shows the text (grep -F); fails after $2 seconds.
 e2e_wait_for() { e2e_wait_for_on main "$@"; }
 
@@ -40,6 +45,21 @@ e2e_wait_for_code() {
   done
   e2e_screen >&2
   e2e_fail "the field code is not $code"
+}
+
+# Types a text into the field under the cursor, presses Enter and waits for the field code $2.
+e2e_enter() {
+  e2e_keys -l -- "$1"
+  e2e_keys Enter
+  e2e_wait_for_code "$2"
+}
+
+# F10, then the page letter $1 at "Are these OK <Y/N>? Y"; waits for the field code $2.
+e2e_jump_to_page() {
+  e2e_keys F10
+  e2e_wait_for "Are these OK <Y/N>? Y"
+  e2e_keys "$1"
+  e2e_wait_for_code "$2"
 }
 
 # Waits for the program started by e2e_start to end; prints its exit code.

@@ -5,7 +5,6 @@
 #include "addendum/addendum_writer.h"
 #include "addendum/documents.h"
 #include "console/screen.h"
-#include "form/recalc.h"
 
 namespace feature_calls {
 
@@ -17,20 +16,6 @@ RecordedFeatures& features() {
 }  // namespace feature_calls
 
 using feature_calls::features;
-
-namespace calc {
-
-int run_exit_triggers(int next, int key) {
-  return features().exit_triggers ? features().exit_triggers(next, key) : next;
-}
-int run_entry_triggers(int field, int key) {
-  return features().entry_triggers ? features().entry_triggers(field, key) : field;
-}
-void run_draw_triggers(int subscreen, int letter) {
-  if (features().draw_triggers) features().draw_triggers(subscreen, letter);
-}
-
-}  // namespace calc
 
 namespace library {
 

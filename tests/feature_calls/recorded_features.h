@@ -1,8 +1,7 @@
 // The features above the form as this test program links them: its own definitions of the
-// recalculation triggers, the document library and the addendum writer stand in for the
-// fallbacks, so that tests see what the field editor, page drawing and the text editor ask of
-// them and give the answers a test chooses.  Without an answer set, each answers as the
-// fallback does.
+// document library and the addendum writer stand in for the fallbacks, so that tests see what
+// the field editor and the text editor ask of them and give the answers a test chooses.
+// Without an answer set, each answers as the fallback does.
 #pragma once
 #include <functional>
 
@@ -11,10 +10,6 @@
 namespace feature_calls {
 
 struct RecordedFeatures {
-  std::function<int(int next, int key)> exit_triggers;
-  std::function<int(int field, int key)> entry_triggers;
-  std::function<void(int subscreen, int letter)> draw_triggers;
-
   std::function<int(KeyCode* key, bool scrap)> doc_command;
   std::function<bool()> doc_command_active;
   std::function<bool(bool scrap)> browse_field_documents;

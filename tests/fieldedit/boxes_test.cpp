@@ -204,7 +204,7 @@ TEST_P(CharField, Electricity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CharField,
-    ::testing::Values(CharCase{"PrintableIsTheValue", 'y', "", "y", "y", "C-1-9", 0},
+    ::testing::Values(CharCase{"PrintableIsTheValuePastItsOther", 'y', "", "y", "y", "C-1-10", 0},
                       CharCase{"LeftIsIgnored", key::kLeft, "y", "y", "y", "C-1-8", 0},
                       CharCase{"CtrlAIsIgnored", key::ctrl('a'), "y", "y", "y", "C-1-8", 0},
                       CharCase{"HomeBeeps", key::kHome, "y", "y", "y", "C-1-8", 1},

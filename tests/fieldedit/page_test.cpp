@@ -38,6 +38,8 @@ class FieldWalk : public EditorFixture, public ::testing::WithParamInterface<con
 // column 74 in colour 1 ("ADDEND" in colour 2 over an empty addendum section), and the end of
 // the page asks its prompt.
 TEST_P(FieldWalk, EnterVisitsEveryEditableFieldShowingItsCode) {
+  // Invoice lines with a description, so that no empty line is skipped.
+  for (const char* code : {"L-1-7", "L-1-9", "L-1-11", "L-1-13", "L-1-15"}) set_value(code, "x");
   const int start = open(std::string(GetParam()) + "-1");
   const form::FieldEntry* fields = form::screen_table[row_].fields;
   std::vector<int> expected;

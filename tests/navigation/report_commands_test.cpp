@@ -73,19 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"CtrlF1OffTheGrid", {key::ctrl_fn(1), 'Y'}, 'A', -1, key::kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// On a grid screen Ctrl-F1 to Ctrl-F6 jump only when the jump names a page;
-// without the comparable jump in the module each of them asks again.
-TEST_F(ReportCommandsTest, CtrlFunctionKeysOnTheGridWithoutAJumpAskAgain) {
+// Ctrl-F1 to Ctrl-F6 at the prompt of a grid screen jump: the key becomes the first key the
+// jump pushed (the comparable's letter, or F1 first when it lies in the other half, which
+// leaves the letter for the menu page).  Off the grid they ask again.
+struct JumpCase {
+  const char* name;
+  int page;
+  int grid_column;
+  int n;                // Ctrl-Fn
+  KeyCode leaves_with;  // kNone: the prompt asked again and Y confirmed the page
+  KeyCode left_over;    // the key still waiting, kNone for none
+};
+
+class PromptJumpTest : public ReportCommandsTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(PromptJumpTest, CtrlFunctionKeysJumpToAComparableOnTheGridOnly) {
+  const JumpCase& c = GetParam();
   auto& st = form::state();
-  st.current_page = 'E';
-  st.grid_column = 1;
+  st.current_page = c.page;
+  st.grid_column = c.grid_column;
   KeyCode k = key::kReturn;
-  for (int n = 1; n <= 6; ++n) keys.add(key::ctrl_fn(n));
-  keys.add('Y');
+  keys.add(key::ctrl_fn(c.n));
+  if (c.leaves_with == key::kNone) keys.add('Y');
   EXPECT_EQ(form::end_of_page_prompt(k), -1);
-  EXPECT_EQ(k, key::kReturn);
-  EXPECT_FALSE(keys.key_waiting());
+  EXPECT_EQ(k, c.leaves_with == key::kNone ? key::kReturn : c.leaves_with);
+  if (c.left_over == key::kNone) {
+    EXPECT_FALSE(keys.key_waiting());
+  } else {
+    EXPECT_EQ(console::get_key(), c.left_over);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PromptJumpTest,
+    ::testing::Values(JumpCase{"SameHalf", 'F', 2, 2, 'G', key::kNone},
+                      JumpCase{"FromTheSubject", 'E', 1, 3, 'H', key::kNone},
+                      JumpCase{"OtherHalfThroughTheMenu", 'F', 2, 5, key::kF1, 'P'},
+                      JumpCase{"BackToTheFirstHalf", 'Q', 4, 1, key::kF1, 'F'},
+                      JumpCase{"OffTheGridAsksAgain", 'A', 0, 4, key::kNone, key::kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportCommandsTest, ThePromptLineIsShownAndClearedAfterwards) {
   RowWatchingKeys answers(24);

@@ -1,18 +1,19 @@
 // Every key code reaching a field of every type the editor stands on ends within a bounded
-// number of steps: the editor returns or waits for the next key, and never goes round between
-// its parts without reading one (as Ctrl-C once did in a group that takes text).
+// number of steps, with the form's own triggers in place: the editor returns or waits for the
+// next key, and never goes round between its parts without reading one (as Ctrl-C once did in
+// a group that takes text).
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "calc/calc_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "fieldedit/editor_fixture.h"
 #include "platform/key_codes.h"
-#include "recorded_features.h"
 
-namespace feature_calls {
+namespace fieldedit_test {
 namespace {
 
 // More field entries than this after one key, without a key read, is a loop.
@@ -51,13 +52,33 @@ std::vector<std::string> one_field_of_each_type() {
   return codes;
 }
 
-class EveryKey : public fieldedit_test::EditorFixture {
+// The form's entry rows, then one row per screen over all its fields that counts the entries:
+// the form's triggers run as they do in the program, and every entry is counted.
+std::vector<calc::FieldTrigger> counting_entry_rows() {
+  std::vector<calc::FieldTrigger> rows;
+  const calc::FieldTrigger* row = calc::entry_triggers;
+  for (; !row->is_end(); ++row) rows.push_back(*row);
+  const calc::FieldTrigger end = *row;
+  for (int screen = 0; screen < form::kScreenCount; ++screen) {
+    calc::FieldTrigger counting = end;
+    counting.letter = form::screen_table[screen].letter;
+    counting.sub = static_cast<std::uint8_t>(form::subscreen_of(screen));
+    counting.first = 0;
+    counting.last = 0xFF;
+    counting.handler = &count_entry;
+    rows.push_back(counting);
+  }
+  rows.push_back(end);
+  return rows;
+}
+
+class EveryKey : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    features() = {};
-    features().entry_triggers = &count_entry;
+    calc::calc_state().tables.entry = entry_rows_.data();
   }
+  const std::vector<calc::FieldTrigger> entry_rows_ = counting_entry_rows();
 };
 
 TEST_F(EveryKey, ReachingAFieldOfEachTypeEndsWithinBoundedSteps) {
@@ -97,4 +118,4 @@ TEST_F(EveryKey, ReachingAFieldOfEachTypeEndsWithinBoundedSteps) {
 }
 
 }  // namespace
-}  // namespace feature_calls
+}  // namespace fieldedit_test

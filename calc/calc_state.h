@@ -1,0 +1,29 @@
+// The module-wide state of the computing features, in one object that start-up and tests
+// reset: whether handlers draw, which half of the grid the comments page sums up, the row
+// caption on the screen, and the trigger tables the dispatch walks.
+#pragma once
+#include "calc/trigger_tables.h"
+
+namespace calc {
+
+struct CalcState {
+  // Off while values are recomputed without touching the screen (the extract turns it off).
+  bool redraw_enabled = true;
+  // The half of the grid page I shows: 0 comparables 1-3, 1 comparables 4-6.
+  int comments_half = 0;
+  // Where the row caption of the grid field being edited stands on row 23 (length 0: none).
+  int caption_col = 0;
+  int caption_length = 0;
+  TriggerTables tables;
+
+  void reset() { *this = CalcState{}; }
+};
+
+CalcState& calc_state();
+void reset_calc_state();
+
+// While off, recomputed values are stored but nothing is drawn.
+void set_redraw_enabled(bool on);
+bool redraw_enabled();
+
+}  // namespace calc

@@ -1,0 +1,240 @@
+// The sales comparison grid: adjustments read as amounts or percentages, a column's totals
+// and indicated value, the guideline flags and the single beep, decimals and the
+// price-per-unit basis, the subject's base value, both halves drawn with the page, and table
+// B's copy of the subject.
+#include "calc/grid.h"
+
+#include <string>
+
+#include "calc/field_helpers.h"
+#include "calc_fixture.h"
+#include "console/number_text.h"
+
+namespace calc_test {
+namespace {
+
+constexpr int kGuideline = 9;
+
+class Grid : public CalcFixture {
+ protected:
+  // Comparable 1 with a sales price of 100000 and the adjustments -5000, 10% and 12000 (the
+  // first three adjustments, F-1-20, F-1-22, F-1-24); the cursor stands on F-1-24.
+  void example() {
+    set_value("F-1-16", "    100000");
+    set_value("F-1-20", "  -5000");
+    set_value("F-1-22", "    10%");
+    stand_on("F-1-24");
+    type("F-1-24", "  12000");
+  }
+};
+
+TEST(ParseAdjustment, AmountsAndPercentagesOfTheBase) {
+  struct Case {
+    const char* text;
+    double base, amount, percentage;
+    bool is_percentage;
+  };
+  const Case cases[] = {
+      {"10%", 100000, 10000, 10, true},
+      {"    10%", 100000, 10000, 10, true},
+      {"-2.5%", 80000, -2000, -2.5, true},
+      {"-5000", 100000, -5000, -5, false},
+      {"12K", 100000, 12000, 12, false},
+      {"10 %", 100000, 10, 0.01, false},  // the blank ends what is looked at for '%'
+      {"5000", 0, 5000, 0, false},        // no base: the percentage is 0
+      {"Inferior", 100000, 0, 0, false},
+      {"", 100000, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const calc::Adjustment a = calc::parse_adjustment(c.text, c.base);
+    EXPECT_DOUBLE_EQ(a.amount, c.amount) << c.text;
+    EXPECT_DOUBLE_EQ(a.percentage, c.percentage) << c.text;
+    EXPECT_EQ(a.is_percentage, c.is_percentage) << c.text;
+  }
+}
+
+TEST_F(Grid, LeavingAnAdjustmentRecomputesTheColumn) {
+  example();
+  const unsigned long bells = beeps();
+  EXPECT_EQ(leave_forward(), 24);
+  EXPECT_EQ(value("F-1-22"), "  10000");  // the percentage became its amount
+  EXPECT_EQ(shown("F-1-22"), "  10000");
+  EXPECT_EQ(value("F-1-86"), "   17000");
+  EXPECT_EQ(value("F-1-87"), "27.00");
+  EXPECT_EQ(value("F-1-88"), "17.00");
+  EXPECT_EQ(value("F-1-89"), "  117000");
+  EXPECT_EQ(shown("F-1-89"), "  117000");
+  // 12000 exceeds the line limit of 10000 and was the field just left: colour 9 and one beep.
+  EXPECT_TRUE(in_colour("F-1-24", kGuideline));
+  EXPECT_FALSE(in_colour("F-1-20", kGuideline));
+  EXPECT_EQ(beeps() - bells, 1u);
+  // Gross 27% > 25% and net 17% > 15%.
+  EXPECT_TRUE(in_colour("F-1-87", kGuideline));
+  EXPECT_TRUE(in_colour("F-1-88", kGuideline));
+  EXPECT_TRUE(in_colour("F-1-89", 8));
+}
+
+TEST_F(Grid, AnAdjustmentExactlyAtItsLimitIsNotFlagged) {
+  set_value("F-1-16", "    100000");
+  stand_on("F-1-20");
+  type("F-1-20", "  10000");
+  const unsigned long bells = beeps();
+  leave_forward();
+  EXPECT_FALSE(in_colour("F-1-20", kGuideline));
+  EXPECT_EQ(beeps(), bells);
+  EXPECT_EQ(value("F-1-87"), "10.00");
+  EXPECT_TRUE(in_colour("F-1-87", 8));
+}
+
+// With two decimals, 1% of 123456.7 (1234.567) counts as 1234.57; the indicated value
+// 124691.27 is one character too wide for two decimals and shows one.
+TEST_F(Grid, AmountsCountAtTheDecimalsTheyShow) {
+  set_value("T-1-5", "2");
+  set_value("F-1-16", "  123456.7");
+  stand_on("F-1-20");
+  type("F-1-20", "     1%");
+  leave_forward();
+  EXPECT_EQ(value("F-1-20"), "1234.57");
+  EXPECT_EQ(value("F-1-86"), " 1234.57");
+  EXPECT_EQ(value("F-1-89"), "124691.3");
+  EXPECT_EQ(value("F-1-87"), " 1.00");
+}
+
+TEST_F(Grid, WithThePricePerUnitBasisOnlyThePricePerUnitRecomputes) {
+  set_value("T-1-4", "y");
+  set_value("F-1-17", "       200");
+  set_value("F-1-20", "     10");
+  stand_on("F-1-16");
+  set_value("F-1-89", "sentinel");
+  type("F-1-16", "    100000");
+  leave_forward();
+  EXPECT_EQ(value("F-1-89"), "sentinel") << "the sales price is no base: nothing recomputed";
+  stand_on("F-1-17");
+  type("F-1-17", "       250");
+  leave_forward();
+  EXPECT_EQ(value("F-1-89"), "     260");
+  EXPECT_EQ(value("F-1-87"), " 4.00");
+  // The line limit is 10% of 250: 10 is within it.
+  EXPECT_FALSE(in_colour("F-1-20", kGuideline));
+}
+
+TEST_F(Grid, LeavingAnUnchangedAdjustmentOnlyFlagsItAgain) {
+  set_value("F-1-16", "    100000");
+  set_value("F-1-24", "  12000");
+  stand_on("F-1-24");  // drawing the page recomputed the column
+  set_value("F-1-89", "sentinel");
+  const unsigned long bells = beeps();
+  leave_forward();
+  EXPECT_EQ(value("F-1-89"), "sentinel");
+  EXPECT_TRUE(in_colour("F-1-24", kGuideline));
+  EXPECT_EQ(beeps() - bells, 1u);
+  // The price per unit is no adjustment: never flagged, however large.
+  set_value("F-1-17", "    500000");
+  stand_on("F-1-17");
+  leave_forward();
+  EXPECT_FALSE(in_colour("F-1-17", kGuideline));
+}
+
+TEST_F(Grid, AnAdjustmentBackWithinItsLimitLosesTheGuidelineColour) {
+  set_value("F-1-16", "    100000");
+  set_value("F-1-24", "  12000");
+  stand_on("F-1-24");
+  ASSERT_TRUE(in_colour("F-1-24", kGuideline));
+  // A higher sales price raises the limit: the adjustment is drawn in its own colours again.
+  stand_on("F-1-16");
+  type("F-1-16", "    200000");
+  leave_forward();
+  EXPECT_FALSE(in_colour("F-1-24", kGuideline));
+  EXPECT_EQ(attr_at(field("F-1-24").row, field("F-1-24").col + 2), attribute_of(7));
+}
+
+// A guideline of 0 or below and a base of 0 make every non-zero adjustment exceed its limit.
+TEST_F(Grid, NoLimitLeftFlagsEveryNonZeroAdjustment) {
+  struct Case {
+    const char* name;
+    const char* price;
+    int line_guideline;
+    const char* gross_percent;
+  };
+  for (const Case& c : {Case{"guideline 0", "    100000", 0, " 1.00"},
+                        Case{"negative guideline", "    100000", -5, " 1.00"},
+                        Case{"no sales price", "", 10, ""}}) {
+    set_host_byte(platform::hb::kLineGuideline, c.line_guideline);
+    set_value("F-1-16", c.price);
+    stand_on("F-1-20");
+    type("F-1-20", "   1000");
+    leave_forward();
+    EXPECT_TRUE(in_colour("F-1-20", kGuideline)) << c.name;
+    EXPECT_EQ(value("F-1-87"), c.gross_percent) << c.name;
+  }
+}
+
+TEST_F(Grid, TheSubjectsBaseValueFollowsItsSalesPriceOrPricePerUnit) {
+  stand_on("E-1-3");
+  type("E-1-3", "      150000");
+  leave_forward();
+  EXPECT_EQ(value("E-1-85"), "      150000");
+  EXPECT_EQ(shown("E-1-85"), "      150000");
+  set_value("T-1-4", "Y");
+  stand_on("E-1-4");
+  type("E-1-4", "$75/Sq.Ft.");
+  leave_forward();
+  EXPECT_EQ(value("E-1-85"), "  $75/Sq.Ft.");
+  // Unchanged, it is left as it is.
+  stand_on("E-1-4");
+  set_value("E-1-85", "kept");
+  leave_forward();
+  EXPECT_EQ(value("E-1-85"), "kept");
+}
+
+TEST_F(Grid, DrawingAGridPageRecomputesTheHalfItShows) {
+  set_value("E-1-3", "      150000");
+  set_value("G-1-40", "     90000");
+  set_value("G-1-44", "   5%");
+  set_value("P-1-40", "     80000");
+  set_value("P-1-44", "   1000");
+  open("H-1-61");
+  EXPECT_EQ(value("E-1-85"), "      150000");
+  EXPECT_EQ(value("G-1-90"), "    4500");
+  EXPECT_EQ(shown("G-1-93"), "   94500");
+  EXPECT_EQ(value("O-1-90"), "") << "table B waits for its own pages";
+  open("P-1-40");
+  EXPECT_EQ(value("O-1-3"), "      150000") << "table B shows table A's subject";
+  EXPECT_EQ(value("O-1-85"), "      150000");
+  EXPECT_EQ(value("O-1-90"), "    1000");
+  EXPECT_EQ(shown("O-1-93"), "   81000");
+}
+
+TEST_F(Grid, AHalfRecomputedOffTheScreenIsNotDrawn) {
+  open("A-1-1");
+  set_value("F-1-16", "    100000");
+  set_value("F-1-20", "  -5000");
+  form::state().current_page = 'A';
+  const std::string before = screen_bytes();
+  calc::recalc_half_a(calc::kForced, 0);  // as a swap or an extract does
+  EXPECT_EQ(value("F-1-89"), "   95000");
+  EXPECT_EQ(form::state().current_page, 'A');
+  calc::set_redraw_enabled(false);
+  calc::recalc_half_a(0, 0);
+  calc::set_redraw_enabled(true);
+  EXPECT_EQ(screen_bytes(), before);
+}
+
+// A typed style (a sign, a K) shows again in its own field but is not left behind for the next
+// number the module formats.
+TEST_F(Grid, TheStyleOfATypedAdjustmentStaysWithIt) {
+  set_value("F-1-16", "    100000");
+  set_value("F-1-22", "    +3K");
+  stand_on("F-1-20");
+  type("F-1-20", "    +5%");
+  leave_forward();
+  EXPECT_EQ(value("F-1-20"), "  +5000");
+  EXPECT_EQ(value("F-1-86"), "    8000");
+  calc::note_guidelines(0, 0);
+  EXPECT_FALSE(console::number_flags().explicit_sign);
+  EXPECT_FALSE(console::number_flags().thousands);
+  EXPECT_FALSE(console::number_flags().unpadded);
+}
+
+}  // namespace
+}  // namespace calc_test
