@@ -9,6 +9,7 @@
 #include "calc/field_helpers.h"
 #include "calc_fixture.h"
 #include "console/number_text.h"
+#include "support/module_fixture.h"
 
 namespace calc_test {
 namespace {
@@ -28,7 +29,11 @@ class Grid : public CalcFixture {
   }
 };
 
-TEST(ParseAdjustment, AmountsAndPercentagesOfTheBase) {
+// Reading a text leaves the number state as text_to_number left it; the base fixture puts it
+// back around the test.
+using ParseAdjustment = test_support::ModuleFixture;
+
+TEST_F(ParseAdjustment, AmountsAndPercentagesOfTheBase) {
   struct Case {
     const char* text;
     double base, amount, percentage;
