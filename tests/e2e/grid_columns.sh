@@ -9,9 +9,7 @@ E2E_SOCKET="e2e-grid-columns-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-dump_has() {
-  "$build/landreport" dump "$ws/DATA/SMITH.LND" | grep -qxF "$(printf '%s\t%s' "$1" "$2")"
-}
+dump_has() { e2e_report_has "$build" "$ws/DATA/SMITH.LND" "$1" "$2"; }
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"

@@ -40,10 +40,10 @@ e2e_wait_for "GROSS   NET \$   17000"
 e2e_wait_for "27.00%17.00%\$  117000"
 e2e_save_and_leave
 
-dump="$("$build/landreport" dump "$ws/DATA/SMITH.LND")"
+report="$ws/DATA/SMITH.LND"
 expect_value() {
-  printf '%s\n' "$dump" | grep -qxF "$(printf '%s\t%s' "$1" "$2")" ||
-    e2e_fail "$1 is not '$2': $(printf '%s\n' "$dump" | grep "^$1	")"
+  e2e_report_has "$build" "$report" "$1" "$2" ||
+    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
 }
 expect_value E-1-16 "    100000"
 expect_value E-1-20 "  -5000"

@@ -62,6 +62,15 @@ e2e_jump_to_page() {
   e2e_wait_for_code "$2"
 }
 
+# Whether the report file $2, dumped with the landreport of build directory $1, holds the value
+# $4 in field $3 (the whole value).  The dump is read whole before it is searched: grep -q
+# stopping early in a pipe would end the writer with SIGPIPE, which pipefail counts as failure.
+e2e_report_has() {
+  local dump
+  dump="$("$1/landreport" dump "$2")" || return 1
+  grep -qxF -- "$(printf '%s\t%s' "$3" "$4")" <<<"$dump"
+}
+
 # Waits for the program started by e2e_start to end; prints its exit code.
 e2e_wait_exit() {
   local limit="${1:-10}" i
