@@ -89,19 +89,20 @@ TEST_F(FormPageCapture, HostColourTableIsKept) {
 }
 
 // Computed fields draw underscores and value in one colour, 6 (the colour of empty places) on
-// the subject column of O to Q: the value prints, the underscores after it do not.
+// the subject column of O to Q: the value prints, the underscores after it do not.  The pages
+// are drawn as on the screen, draw triggers included: O to Q show table A's subject column,
+// and the subject's base value E-1-85 is its sales price right-aligned.
 TEST_F(FormPageCapture, ComputedFieldsPrintTheirValueOnly) {
-  delivery_test::set_value("O-1-1", "1417 Meadow");
-  delivery_test::set_value("E-1-85", "123");
+  delivery_test::set_value("E-1-1", "1417 Meadow");
+  delivery_test::set_value("E-1-3", "123");
   PrintedPage o = delivery::capture_form_page(kRowO);
   EXPECT_EQ(text(o, 4, 0, 13), "1417 Meadow  ");
   EXPECT_EQ(o.rows[4][0].ink, Ink::value);
   EXPECT_EQ(o.rows[4][12].ink, Ink::blank);
   PrintedPage e = delivery::capture_form_page(kRowE);
-  EXPECT_EQ(text(e, 21, 1, 12), "123         ");
-  EXPECT_EQ(e.rows[21][1].ink, Ink::value);
-  EXPECT_EQ(platform::screen_memory().ch(21, 4), '_');
-  EXPECT_EQ(e.rows[21][4].ink, Ink::blank);
+  EXPECT_EQ(text(e, 21, 1, 12), "         123");
+  EXPECT_EQ(e.rows[21][12].ink, Ink::value);
+  EXPECT_EQ(e.rows[21][1].ink, Ink::blank);
 }
 
 // The "-" and "+" line markers of an empty comment field do not print; the hyphen of a word
