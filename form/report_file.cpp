@@ -9,6 +9,7 @@
 #include "addendum/work_buffers.h"
 #include "console/exit.h"
 #include "form/module_state.h"
+#include "form/report_reader.h"
 #include "form/report_stream.h"
 #include "form/value_store.h"
 #include "platform/byte_streams.h"
@@ -32,64 +33,16 @@ bool ReportHeader::has_form_code() const {
 
 namespace {
 
-// Reads one value up to its zero byte into the work buffer (never past its
-// end), adds every byte to the running sum and keeps the first `width`
-// characters in the field's value.  False when the end of the file came first.
-bool read_value(platform::ByteReader& in, const FieldEntry& field, char* value, char* work,
-                std::uint8_t& sum) {
-  std::size_t n = 0;
-  bool ended = false;
-  for (;;) {
-    int c = in.get();
-    if (c < 0) {
-      ended = true;
-      break;
-    }
-    sum = static_cast<std::uint8_t>(sum + check_contribution(static_cast<std::uint8_t>(c)));
-    if (n < addendum::kWorkBufferSize) work[n++] = static_cast<char>(c);
-    if (c == 0) break;
+// Keeps each value read in its slot of the value store.
+class FormValues : public ReportValueSink {
+ public:
+  void value(const ValuePlace& place, const char* text, std::size_t length) override {
+    char* slot = table_values(place.table)[place.field];
+    if (slot == nullptr) return;
+    std::memcpy(slot, text, length);
+    slot[length] = 0;
   }
-  if (value != nullptr) {
-    std::size_t len = 0;
-    while (len < n && len < field.width && work[len] != 0) ++len;
-    std::memcpy(value, work, len);
-    value[len] = 0;
-  }
-  return !ended;
-}
-
-ReadFailure read_report_body(platform::ByteReader& in, addendum::SkipPair** skip) {
-  ReportFileState& st = report_file_state();
-  ReportHeader header;
-  for (std::uint8_t& b : header.bytes) {
-    int c = in.get();
-    if (c < 0) return ReadFailure::short_header;
-    b = static_cast<std::uint8_t>(c);
-  }
-  st.loaded_header = header;
-  if (!header.has_form_code()) return ReadFailure::form_code;
-  *skip = addendum::build_skip_list(header.version(), kReportVersion, report_upgrade_table);
-  if (header.version() != kReportVersion && *skip == nullptr) return ReadFailure::version;
-  if (in.get() != kReportMarker) return ReadFailure::marker;
-
-  char* work = addendum::work_buffer();
-  if (work == nullptr) return ReadFailure::no_buffer;
-  int counter = 0;
-  bool at_end = false;
-  for (int t = 0; t < kValueTableCount; ++t) {
-    const FieldEntry* fields = value_tables[t].fields;
-    char** values = table_values(t);
-    for (int f = 0; !fields[f].is_end(); ++f, ++counter) {
-      if (at_end) return ReadFailure::cut_short;
-      if (addendum::skip_list_take(skip, counter)) {
-        if (values[f] != nullptr) values[f][0] = 0;
-        continue;
-      }
-      at_end = !read_value(in, fields[f], values[f], work, st.running_sum);
-    }
-  }
-  return at_end ? ReadFailure::cut_short : ReadFailure::none;
-}
+};
 
 // Whether a version with the right form code can be upgraded by this module.
 bool convertible(int version) {
@@ -141,9 +94,9 @@ int read_report_file(const char* path) {
   if (handle < 0) return 1;
   StreamBuffer buffer;
   platform::ByteReader in(handle, buffer.data(), buffer.size());
-  addendum::SkipPair* skip = nullptr;
-  st.read_failure = read_report_body(in, &skip);
-  addendum::free_skip_list(&skip);
+  FormValues values;
+  st.read_failure =
+      read_report_stream(in, st.loaded_header, st.running_sum, addendum::work_buffer(), values);
   platform::dos_close(handle);
   return st.read_failure == ReadFailure::none ? 0 : 1;
 }

@@ -102,6 +102,9 @@ int dos_unlock(int handle, long offset, long length);
 // process, has the name; another error when no lock file can be made.
 int dos_lock_name(const char* path);
 int dos_unlock_name(int lock);  // removes the lock file; 0, or -1 for an unknown lock
+// Whether another holder, in this process or another, has the name locked,
+// told without taking the lock and without making a lock file.
+bool dos_name_in_use(const char* path);
 
 struct DosFindData {
   char name[13] = {};  // the 8.3 name, in upper case

@@ -38,6 +38,11 @@ bool still_named(int fd, const std::string& path) {
          open_st.st_dev == named_st.st_dev && open_st.st_ino == named_st.st_ino;
 }
 
+// The hidden lock file beside a resolved name.
+std::string lock_file_of(const Resolved& r) {
+  return r.parent + "/." + r.components.back() + ".lock";
+}
+
 void release(NameLock& l) {
   if (l.fd < 0) return;
   unlink(l.path.c_str());  // while still holding it, so nobody else takes a lock on it
@@ -65,7 +70,7 @@ int dos_lock_name(const char* path) {
     if (state().name_locks[i].fd < 0) slot = i;
   }
   if (slot < 0) return fail(kDosErrTooManyFiles);
-  const std::string lock_path = r.parent + "/." + r.components.back() + ".lock";
+  const std::string lock_path = lock_file_of(r);
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return fail(error_from_errno(errno));
@@ -86,6 +91,25 @@ int dos_lock_name(const char* path) {
     close(fd);
   }
   return fail(kDosErrSharingViolation);
+}
+
+bool dos_name_in_use(const char* path) {
+  if (path == nullptr) return false;
+  Resolved r;
+  if (!resolve(path, &r) || r.components.empty()) return false;
+  const std::string lock_path = lock_file_of(r);
+  const int fd = open(lock_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // no lock file: nobody holds the name
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;
+  struct stat st;
+  const bool held = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  close(fd);
+  return held;
 }
 
 int dos_unlock_name(int lock) {

@@ -10,6 +10,7 @@
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/dos_files.h"
+#include "support/lock_holder.h"
 
 using namespace platform;
 
@@ -57,23 +58,10 @@ TEST_F(DosNameLocks, OneHolderAtATime) {
 }
 
 TEST_F(DosNameLocks, AHolderThatDiesLosesItsLock) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    char ok = dos_lock_name("C:\\SMITH.LND") >= 0 ? 'y' : 'n';
-    (void)!write(pipe_fds[1], &ok, 1);
-    pause();  // killed while holding the lock
-    _exit(0);
-  }
-  char ok = 0;
-  ASSERT_EQ(read(pipe_fds[0], &ok, 1), 1);
-  close(pipe_fds[0]);
-  close(pipe_fds[1]);
-  ASSERT_EQ(ok, 'y');
+  test_support::LockHolder holder("C:\\SMITH.LND");
+  ASSERT_TRUE(holder.held());
   EXPECT_EQ(dos_lock_name("C:\\SMITH.LND"), -1);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  holder.kill_holder();
   EXPECT_TRUE(std::filesystem::exists(c() + "/.SMITH.LND.lock"));  // left behind, but free
   EXPECT_GE(dos_lock_name("C:\\SMITH.LND"), 0);
 }
@@ -91,6 +79,38 @@ TEST_F(DosNameLocks, OnlyAPlainLockFileServes) {
   EXPECT_EQ(dos_lock_name("C:\\NODIR\\SMITH.LND"), -1);
   EXPECT_EQ(dos_last_error(), kDosErrPathNotFound);
   EXPECT_EQ(dos_lock_name("E:\\SMITH.LND"), -1);
+}
+
+// Telling whether a name is held takes nothing: no lock, no lock file, and the holder keeps
+// its lock.
+TEST_F(DosNameLocks, InUseIsToldWithoutTakingTheLock) {
+  write_host(c() + "/SMITH.LND", "report");
+  EXPECT_FALSE(dos_name_in_use("C:\\SMITH.LND"));
+  EXPECT_FALSE(std::filesystem::exists(c() + "/.SMITH.LND.lock"));  // none made by asking
+
+  test_support::LockHolder holder("C:\\SMITH.LND");
+  ASSERT_TRUE(holder.held());
+  EXPECT_TRUE(dos_name_in_use("C:\\smith.lnd"));
+  EXPECT_TRUE(dos_name_in_use("C:\\SMITH.LND"));  // asked twice: still held
+  EXPECT_EQ(dos_lock_name("C:\\SMITH.LND"), -1);  // by the other process
+  EXPECT_FALSE(dos_name_in_use("C:\\JONES.LND"));
+  holder.kill_holder();
+  EXPECT_FALSE(dos_name_in_use("C:\\SMITH.LND"));  // the lock file stays, but nobody holds it
+
+  // A holder in this process counts as well.
+  int lock = dos_lock_name("C:\\JONES.LND");
+  ASSERT_GE(lock, 0);
+  EXPECT_TRUE(dos_name_in_use("C:\\JONES.LND"));
+  ASSERT_EQ(dos_unlock_name(lock), 0);
+  EXPECT_FALSE(dos_name_in_use("C:\\JONES.LND"));
+
+  // Anything but a plain lock file holds nothing; a FIFO is not waited on.
+  ASSERT_EQ(mkfifo((c() + "/.FIFO.LND.lock").c_str(), 0600), 0);
+  EXPECT_FALSE(dos_name_in_use("C:\\FIFO.LND"));
+  make_dir(c() + "/.DIR.LND.lock");
+  EXPECT_FALSE(dos_name_in_use("C:\\DIR.LND"));
+  EXPECT_FALSE(dos_name_in_use("E:\\SMITH.LND"));
+  EXPECT_FALSE(dos_name_in_use(nullptr));
 }
 
 TEST_F(DosNameLocks, ResetReleasesEveryLock) {
