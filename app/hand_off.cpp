@@ -22,10 +22,12 @@ std::string program(std::size_t drive, std::size_t dir, std::size_t name) {
 
 }  // namespace
 
-std::string module_return_command() {
+std::string module_command(const std::string& report) {
   return program(platform::hb::kModuleDrive, platform::hb::kModuleDir, platform::hb::kModuleName) +
-         " " + form::state().report_name;
+         " " + report;
 }
+
+std::string module_return_command() { return module_command(form::state().report_name); }
 
 const char* write_hand_off(KeyCode last) {
   const std::string report = form::state().report_name;

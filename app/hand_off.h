@@ -11,8 +11,10 @@ namespace app {
 // Room for a program file name in a program entry of the HostBlock.
 constexpr std::size_t kProgramNameSize = 34;
 
-// "module_drive module_dir module_name report": restarts this module on the
-// report.
+// "module_drive module_dir module_name report": starts this module on the
+// report (the file selector leaves it for the report chosen).
+std::string module_command(const std::string& report);
+// module_command for the open report: restarts this module on it.
 std::string module_return_command();
 
 // Writes next_command (and, for print and data service, return_command) for

@@ -38,14 +38,6 @@
 namespace app {
 namespace {
 
-// NO_COLOR (present and not empty) asks for the monochrome screen.
-void choose_video_mode() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  if (no_colour != nullptr && *no_colour != '\0') {
-    platform::screen_memory().video_mode = platform::kVideoModeMono;
-  }
-}
-
 void clear_resume_position() {
   form::ModuleState& st = form::state();
   st.resume_page = -1;
@@ -55,6 +47,13 @@ void clear_resume_position() {
 }
 
 }  // namespace
+
+void choose_video_mode() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && *no_colour != '\0') {
+    platform::screen_memory().video_mode = platform::kVideoModeMono;
+  }
+}
 
 void run_module(int argc, char** argv, const FormPages& pages) {
   reset_module_state();

@@ -14,4 +14,8 @@ int module_main(int argc, char** argv);
 // exit_with_message.
 [[noreturn]] void run_module(int argc, char** argv, const FormPages& pages = kFormPages);
 
+// NO_COLOR (present and not empty) asks for the monochrome screen: the video
+// mode becomes 7, as the loader's monochrome mode sets it.
+void choose_video_mode();
+
 }  // namespace app

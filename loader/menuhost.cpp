@@ -26,6 +26,9 @@
 namespace loader {
 namespace {
 
+// "line" keeps the one-line report name prompt on a terminal too.
+constexpr const char kSelectorVariable[] = "MENUHOST_SELECTOR";
+
 constexpr const char kUsage[] = "usage: menuhost [--workspace DIR] [REPORT [MODE]]\n";
 
 struct Session {
@@ -33,6 +36,7 @@ struct Session {
   RunSegment segment_file;  // this run's own host segment file
   std::string module_path;  // the landform program beside menuhost
   std::string print_path;   // the landprint program beside menuhost
+  std::string picker_path;  // the file selector beside menuhost
   Settings settings;
   std::vector<std::uint8_t> segment;
 };
@@ -92,9 +96,9 @@ void wait_for_enter() {
 
 // Runs a program of the suite with the words of its command line (the first is its DOS name,
 // the others its arguments) and the host segment, marked for the program's identifier, and
-// waits for it; then reads the segment back.
+// waits for it; then reads the segment back.  *status, when asked for, is its wait status.
 bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t identifier,
-                       const std::vector<std::string>& words) {
+                       const std::vector<std::string>& words, int* status = nullptr) {
   s.segment[platform::hdr::kSignature] = app::kHostSignature;
   s.segment[platform::hdr::kModuleId] = identifier;
   if (!s.segment_file.write(s.segment)) {
@@ -128,16 +132,17 @@ bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t
     std::fprintf(stderr, "menuhost: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     return false;
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  int ended = 0;
+  while (waitpid(child, &ended, 0) < 0 && errno == EINTR) {
   }
-  // Whatever the module did to the terminal (killed while raw, say), the
+  if (status != nullptr) *status = ended;
+  // Whatever the program did to the terminal (killed while raw, say), the
   // next prompt finds it as it was.
   restore_terminal_modes();
   end_child();
-  if (WIFSIGNALED(status)) {
+  if (WIFSIGNALED(ended)) {
     std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n",
-                 program_file(words[0]).c_str(), WTERMSIG(status));
+                 program_file(words[0]).c_str(), WTERMSIG(ended));
   }
   if (!s.segment_file.read(s.segment)) {
     std::fprintf(stderr, "menuhost: cannot read the host segment %s\n",
@@ -155,6 +160,33 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   put_slot(s.segment, platform::hdr::kNextCommand, previous);
   put_slot(s.segment, platform::hdr::kReturnCommand, "");
   return run_suite_program(s, s.module_path, app::kModuleIdentifier, words);
+}
+
+// The file selector on the screen (the picker program beside menuhost) for the
+// command `selector`, with `highlight` highlighted: true with *next its command
+// line (empty when the user quit), false when it could not run.  The one-line
+// prompt stands in without a terminal, without the program, or when
+// MENUHOST_SELECTOR is "line".
+bool run_screen_selector(Session& s, const std::string& selector, const std::string& highlight,
+                         std::string* next) {
+  const char* choice = std::getenv(kSelectorVariable);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
+      (choice != nullptr && std::strcmp(choice, "line") == 0) ||
+      access(s.picker_path.c_str(), X_OK) != 0) {
+    return false;
+  }
+  std::vector<std::string> words = {selector};
+  if (!highlight.empty()) words.push_back(highlight);
+  put_slot(s.segment, platform::hdr::kNextCommand, "");
+  put_slot(s.segment, platform::hdr::kReturnCommand, "");
+  int status = 0;
+  if (!run_suite_program(s, s.picker_path, app::kModuleIdentifier, words, &status)) return false;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "menuhost: the file selector did not end normally; asking here.\n");
+    return false;
+  }
+  *next = slot_text(s.segment, platform::hdr::kNextCommand);
+  return true;
 }
 
 // The name DOS keeps for a typed report name, or empty when it is refused
@@ -217,6 +249,7 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
     if (!name.empty()) queue.push_back(module_command(s, name, mode));
   }
   std::string previous = selector_command(s);
+  std::string last_report;  // the report the module last had open
   for (;;) {
     // menuhost ends only at the file selector: with nothing left to run, it
     // asks for a report.
@@ -227,6 +260,7 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
     if (words.empty()) continue;
     Program kind = classify(command, module_name(s), print_name(s));
     if (kind == Program::kModule) {
+      if (words.size() > 1) last_report = words[1];
       if (!run_module(s, words, previous)) return 1;
       keep_insert_mode(s.workspace, s.settings, s.segment);
       const std::string next = slot_text(s.segment, platform::hdr::kNextCommand);
@@ -244,8 +278,16 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       previous = command;
       continue;
     }
-    std::printf("%s\n", missing_program_note(kind, command).c_str());
     previous = command;
+    if (kind == Program::kFileSelector) {
+      std::string next;
+      if (run_screen_selector(s, command, last_report, &next)) {
+        if (next.empty()) return 0;
+        queue.push_front(next);
+        continue;
+      }
+    }
+    std::printf("%s\n", missing_program_note(kind, command).c_str());
     if (kind == Program::kFileSelector) {
       std::string name = ask_report_name();
       if (name.empty()) return 0;
@@ -308,6 +350,7 @@ int menuhost_main(int argc, char** argv) {
   s.segment = s.settings.segment;
   s.module_path = beside_this_program("landform");
   s.print_path = beside_this_program("landprint");
+  s.picker_path = beside_this_program("picker");
   // The help file is built beside the programs, or installed in share/landform beside bin/;
   // a workspace keeps its own copy only if the user put a newer one there.
   std::string help = beside_this_program("FORM.HLP");

@@ -2,6 +2,11 @@
 # (tmux -L NAME), an 80x25 window running a program, screen captures and waits.
 # Each script sets E2E_SOCKET before using them.
 
+# menuhost asks for report names on one line in these scripts, also in tmux; the scripts of
+# the full-screen file selector start menuhost with "env -u MENUHOST_SELECTOR".  (The tmux
+# server of a script takes the script's environment.)
+export MENUHOST_SELECTOR=line
+
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 # Starts a command in a detached 80x25 session "main"; its exit code is

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 // The order of the layers, lowest first; folders of one rank may not include one another.
 const std::map<std::string, int> kRank = {
-    {"platform", 0}, {"console", 1}, {"addendum", 2}, {"form", 3},   {"calc", 4},
-    {"library", 4},  {"app", 5},     {"delivery", 6}, {"loader", 7}, {"tools", 7},
+    {"platform", 0}, {"console", 1}, {"addendum", 2}, {"form", 3},
+    {"calc", 4},     {"library", 4}, {"app", 5},      {"delivery", 6},
+    {"loader", 7},   {"tools", 7},   {"selector", 7},
 };
 
 bool allowed(const std::string& from, const std::string& to) {
@@ -85,6 +86,9 @@ TEST(Layering, TheRulesOfTheOrder) {
   EXPECT_TRUE(allowed("delivery", "app"));
   EXPECT_TRUE(allowed("tools", "delivery"));
   EXPECT_FALSE(allowed("app", "delivery"));
+  EXPECT_FALSE(allowed("app", "selector"));
+  EXPECT_FALSE(allowed("selector", "loader"));  // the programs' layers stand side by side
+  EXPECT_TRUE(allowed("selector", "app"));
   EXPECT_FALSE(allowed("form", "support"));  // test helpers are no layer
 }
 

@@ -1,0 +1,50 @@
+// Where the file selector draws on the 80 x 25 screen: its rows, the list's
+// columns and the marks before a name (the colours are those of
+// console/colours.h, by role).
+#pragma once
+#include <string>
+
+#include "selector/report_list.h"
+
+namespace selector::layout {
+
+constexpr int kTitleRow = 0;
+constexpr int kHeadingRow = 1;
+constexpr int kTopRuleRow = 2;
+constexpr int kFirstListRow = 3;
+constexpr int kListRows = 18;
+constexpr int kBottomRuleRow = kFirstListRow + kListRows;  // 21
+constexpr int kSearchRow = 22;  // the search text, or the prompt for a name
+constexpr int kMessageRow = 23;
+constexpr int kHintRow = 24;
+
+// The columns of a list row, left to right: a report's text, or (without
+// one) its mark or the date of its last save.
+enum class Column { kMark, kName, kFileNumber, kAddress, kCity, kClient, kSaved };
+struct ListColumn {
+  Column column;
+  const char* heading;
+  int col;
+  int width;
+  std::string ReportEntry::*text;
+};
+constexpr ListColumn kColumns[] = {
+    {Column::kMark, "", 0, 1, nullptr},
+    {Column::kName, "Name", 1, 12, &ReportEntry::name},
+    {Column::kFileNumber, "File No.", 14, 9, &ReportEntry::file_number},
+    {Column::kAddress, "Property Address", 24, 20, &ReportEntry::address},
+    {Column::kCity, "City", 45, 12, &ReportEntry::city},
+    {Column::kClient, "Client", 58, 13, &ReportEntry::client},
+    {Column::kSaved, "Saved", 72, 8, nullptr},
+};
+// A report whose values cannot be shown says why from the address column
+// to the end of the client column.
+constexpr int kConditionCol = 24;
+constexpr int kConditionWidth = 47;
+
+// The marks of the first column.
+constexpr char kMarkInUse = '*';
+constexpr char kMarkDamaged = '!';
+constexpr char kMarkNotYetSaved = '+';
+
+}  // namespace selector::layout
