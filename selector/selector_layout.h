@@ -2,6 +2,7 @@
 // columns and the marks before a name (the colours are those of
 // console/colours.h, by role).
 #pragma once
+#include <iterator>
 #include <string>
 
 #include "selector/report_list.h"
@@ -42,9 +43,25 @@ constexpr ListColumn kColumns[] = {
 constexpr int kConditionCol = 24;
 constexpr int kConditionWidth = 47;
 
-// The marks of the first column.
+// How a report shows in the list by its condition, in the order of
+// ReportCondition: the mark of the first column and what stands in place of
+// its values.  A report in use is marked kMarkInUse whatever its condition.
+struct ConditionLook {
+  char mark;
+  const char* text;
+};
+constexpr ConditionLook kConditionLooks[] = {
+    {' ', ""},                                    // readable
+    {'!', "(cannot be read as a report)"},        // damaged
+    {'!', "(an old version: convert it first)"},  // an old version
+    {'+', "(not saved yet)"},                     // the defaults report before its first save
+};
+static_assert(std::size(kConditionLooks) ==
+              static_cast<std::size_t>(ReportCondition::kNotYetSaved) + 1);
 constexpr char kMarkInUse = '*';
-constexpr char kMarkDamaged = '!';
-constexpr char kMarkNotYetSaved = '+';
+
+constexpr const ConditionLook& look_of(ReportCondition condition) {
+  return kConditionLooks[static_cast<std::size_t>(condition)];
+}
 
 }  // namespace selector::layout

@@ -35,17 +35,7 @@ void draw_rule(int row) {
 }
 
 char mark_of(const ReportEntry& entry) {
-  if (entry.in_use) return kMarkInUse;
-  switch (entry.condition) {
-    case ReportCondition::kDamaged:
-    case ReportCondition::kOldVersion:
-      return kMarkDamaged;
-    case ReportCondition::kNotYetSaved:
-      return kMarkNotYetSaved;
-    case ReportCondition::kReadable:
-      break;
-  }
-  return ' ';
+  return entry.in_use ? kMarkInUse : look_of(entry.condition).mark;
 }
 
 void draw_row(int row, const ReportEntry& entry, bool lit) {
@@ -146,19 +136,7 @@ std::string cell_text(const ReportEntry& entry, Column column) {
   return {};
 }
 
-std::string condition_text(const ReportEntry& entry) {
-  switch (entry.condition) {
-    case ReportCondition::kDamaged:
-      return "(cannot be read as a report)";
-    case ReportCondition::kOldVersion:
-      return "(an old version: convert it first)";
-    case ReportCondition::kNotYetSaved:
-      return "(not saved yet)";
-    case ReportCondition::kReadable:
-      break;
-  }
-  return {};
-}
+std::string condition_text(const ReportEntry& entry) { return look_of(entry.condition).text; }
 
 std::string status_text(const ReportEntry& entry) {
   const std::string mark(1, mark_of(entry));

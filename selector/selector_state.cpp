@@ -2,11 +2,17 @@
 #include "selector/selector_state.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "selector/selector_layout.h"
 
 namespace selector {
 namespace {
+
+// The name of each sort order, in the order of SortOrder, which is also the
+// turn F2 takes them in.
+constexpr const char* kOrderNames[] = {"last saved", "name", "address"};
+static_assert(std::size(kOrderNames) == static_cast<std::size_t>(SortOrder::kAddress) + 1);
 
 char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -58,27 +64,12 @@ void clamp(SelectorState& st) {
 }  // namespace
 
 SortOrder next_order(SortOrder order) {
-  switch (order) {
-    case SortOrder::kLastSaved:
-      return SortOrder::kName;
-    case SortOrder::kName:
-      return SortOrder::kAddress;
-    case SortOrder::kAddress:
-      break;
-  }
-  return SortOrder::kLastSaved;
+  return static_cast<SortOrder>((static_cast<std::size_t>(order) + 1) % std::size(kOrderNames));
 }
 
 const char* order_name(SortOrder order) {
-  switch (order) {
-    case SortOrder::kName:
-      return "name";
-    case SortOrder::kAddress:
-      return "address";
-    case SortOrder::kLastSaved:
-      break;
-  }
-  return "last saved";
+  const auto at = static_cast<std::size_t>(order);
+  return at < std::size(kOrderNames) ? kOrderNames[at] : kOrderNames[0];
 }
 
 bool matches_search(const ReportEntry& entry, const std::string& search) {

@@ -9,6 +9,7 @@
 
 namespace selector {
 
+// The orders of the list, in the turn F2 takes them.
 enum class SortOrder { kLastSaved, kName, kAddress };
 
 // The longest search text.

@@ -145,6 +145,16 @@ e2e_wait_gone() {
   e2e_fail "the screen still shows: $text"
 }
 
+# Waits until the file exists and holds something; fails after $2 seconds (10 unless told).
+e2e_wait_file() {
+  local file="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "no file $file"
+}
+
 # F3 in the form, Enter at "Are you sure <Y/N>? Y": saves and waits for the file selector.
 e2e_save_and_leave() {
   e2e_keys F3

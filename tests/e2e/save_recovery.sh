@@ -43,7 +43,7 @@ e2e_wait_for "SMITH.LND cannot be read as a report; kept as SMITH.LNK - press a 
 e2e_keys x
 e2e_wait_for_code A-1-1
 e2e_keys F2
-for ((i = 0; i < 100; i++)); do [ -e "$data/SMITH.LNK" ] && break; sleep 0.1; done
+e2e_wait_file "$data/SMITH.LNK"
 [ "$(cat "$data/SMITH.LNK")" = "not a report" ] || e2e_fail "the unreadable file was not kept"
 file_number "$data/SMITH.LND" >/dev/null || e2e_fail "the save did not write a report"
 e2e_save_and_leave

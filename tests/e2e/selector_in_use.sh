@@ -13,7 +13,7 @@ ws="$E2E_DIR/workspace"
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for_code A-1-1
 e2e_keys "2024-001" F2
-for ((i = 0; i < 100; i++)); do [ -s "$ws/DATA/SMITH.LND" ] && break; sleep 0.1; done
+e2e_wait_file "$ws/DATA/SMITH.LND"
 cp "$ws/DATA/SMITH.LND" "$E2E_DIR/saved"
 
 e2e_tmux new-session -d -s second -x 80 -y 25 \
