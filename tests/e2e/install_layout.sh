@@ -1,6 +1,7 @@
-# Installing as a Linux program: cmake --install puts the four programs in bin/ and FORM.HLP in
-# share/landform/, the installed menuhost finds the help file there and the print program
-# beside itself; cpack makes a Debian package that depends on cairo and the DejaVu fonts.
+# Installing as a Linux program: cmake --install puts the five programs in bin/ and FORM.HLP in
+# share/landform/, the installed menuhost finds the help file there and the print program and
+# the file selector beside itself; cpack makes a Debian package that depends on cairo and the
+# DejaVu fonts.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -9,7 +10,7 @@ E2E_SOCKET="e2e-install-layout-$$"
 e2e_setup
 prefix="$E2E_DIR/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for program in landform menuhost landprint landreport; do
+for program in landform menuhost picker landprint landreport; do
   [ -x "$prefix/bin/$program" ] || e2e_fail "bin/$program is not installed"
 done
 [ -f "$prefix/share/landform/FORM.HLP" ] || e2e_fail "share/landform/FORM.HLP is not installed"
@@ -34,6 +35,13 @@ e2e_wait_for_code A-1-2
 e2e_save_and_leave
 e2e_quit_selector
 
+# The installed menuhost runs the installed file selector beside itself, which lists the report.
+e2e_tmux new-session -d -s installed -x 80 -y 25 \
+  "env -u MENUHOST_SELECTOR TERM=xterm-256color '$prefix/bin/menuhost' --workspace '$ws'; sleep 30"
+e2e_wait_for_on installed "File Selector"
+e2e_wait_for_on installed " T.LND"
+e2e_tmux send-keys -t installed Escape
+
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   cpack --config "$build/CPackConfig.cmake" -G DEB -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1 ||
     { cat "$E2E_DIR/cpack.log" >&2; e2e_fail "cpack failed"; }
@@ -44,5 +52,6 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   contents="$(dpkg-deb -c "$deb")"
   grep -q "./usr/share/landform/FORM.HLP" <<<"$contents" || e2e_fail "the package lacks FORM.HLP"
   grep -q "./usr/bin/landprint" <<<"$contents" || e2e_fail "the package lacks landprint"
+  grep -q "./usr/bin/picker" <<<"$contents" || e2e_fail "the package lacks picker"
 fi
 echo "ok"
