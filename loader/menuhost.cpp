@@ -162,31 +162,37 @@ bool run_module(Session& s, const std::vector<std::string>& words, const std::st
   return run_suite_program(s, s.module_path, app::kModuleIdentifier, words);
 }
 
+// How the file selector on the screen ended.
+enum class SelectorRun { kChosen, kNotRun, kFailed };
+
 // The file selector on the screen (the picker program beside menuhost) for the
-// command `selector`, with `highlight` highlighted: true with *next its command
-// line (empty when the user quit), false when it could not run.  The one-line
-// prompt stands in without a terminal, without the program, or when
+// command `selector`, with `highlight` highlighted: kChosen with *next its
+// command line (empty when the user quit), kNotRun when it is not to be run
+// here, kFailed when it ran and did not end normally.  The one-line prompt
+// stands in without a terminal, without the program, or when
 // MENUHOST_SELECTOR is "line".
-bool run_screen_selector(Session& s, const std::string& selector, const std::string& highlight,
-                         std::string* next) {
+SelectorRun run_screen_selector(Session& s, const std::string& selector,
+                                const std::string& highlight, std::string* next) {
   const char* choice = std::getenv(kSelectorVariable);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
       (choice != nullptr && std::strcmp(choice, "line") == 0) ||
       access(s.picker_path.c_str(), X_OK) != 0) {
-    return false;
+    return SelectorRun::kNotRun;
   }
   std::vector<std::string> words = {selector};
   if (!highlight.empty()) words.push_back(highlight);
   put_slot(s.segment, platform::hdr::kNextCommand, "");
   put_slot(s.segment, platform::hdr::kReturnCommand, "");
   int status = 0;
-  if (!run_suite_program(s, s.picker_path, app::kModuleIdentifier, words, &status)) return false;
+  if (!run_suite_program(s, s.picker_path, app::kModuleIdentifier, words, &status)) {
+    return SelectorRun::kNotRun;
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "menuhost: the file selector did not end normally; asking here.\n");
-    return false;
+    return SelectorRun::kFailed;
   }
   *next = slot_text(s.segment, platform::hdr::kNextCommand);
-  return true;
+  return SelectorRun::kChosen;
 }
 
 // The name DOS keeps for a typed report name, or empty when it is refused
@@ -279,15 +285,20 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       continue;
     }
     previous = command;
+    SelectorRun selector_run = SelectorRun::kNotRun;
     if (kind == Program::kFileSelector) {
       std::string next;
-      if (run_screen_selector(s, command, last_report, &next)) {
+      selector_run = run_screen_selector(s, command, last_report, &next);
+      if (selector_run == SelectorRun::kChosen) {
         if (next.empty()) return 0;
         queue.push_front(next);
         continue;
       }
     }
-    std::printf("%s\n", missing_program_note(kind, command).c_str());
+    // After a selector that failed the note would say it is missing: it is not.
+    if (selector_run != SelectorRun::kFailed) {
+      std::printf("%s\n", missing_program_note(kind, command).c_str());
+    }
     if (kind == Program::kFileSelector) {
       std::string name = ask_report_name();
       if (name.empty()) return 0;
