@@ -64,4 +64,9 @@ void free_work_buffers() {
   for (char*& flag : b.option_flags) app::free_mem(&flag);
 }
 
+void reset_work_buffers() {
+  free_work_buffers();
+  buffers() = WorkBuffers{};
+}
+
 }  // namespace addendum

@@ -30,5 +30,7 @@ int screen_columns();
 // right after them, and the way out frees them first).
 void alloc_work_buffers();
 void free_work_buffers();
+// Frees the buffers and forgets the screen width: as before start-up.
+void reset_work_buffers();
 
 }  // namespace addendum

@@ -22,8 +22,9 @@
 namespace app {
 namespace {
 
+// Marked once at the program's entry and kept for the whole process, like the stack itself.
 const char* stack_base = nullptr;
-int data_marker = 0;
+int data_marker = 0;  // only its address is shown
 
 unsigned long long free_stack() {
   rlimit limit{};

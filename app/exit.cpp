@@ -57,10 +57,13 @@ void exit_saving_report(int code, const char* text) {
   // The text may lie in a buffer that saving reuses.
   const std::string message = text == nullptr ? std::string() : std::string(text);
   if (!saving_on_exit && form::state().report_open) {
-    saving_on_exit = true;
+    // Cleared however the save ends, so that no later exit takes it for one under way.
+    struct Saving {
+      Saving() { saving_on_exit = true; }
+      ~Saving() { saving_on_exit = false; }
+    } saving;
     save_open_report(false);  // the open report and its addendum, as on the way out
   }
-  saving_on_exit = false;
   exit_with_message(code, message.c_str());
 }
 

@@ -37,7 +37,7 @@ void reset_module_state() {
   console::reset_calc_state();
 
   form::reset_value_store();
-  addendum::free_work_buffers();
+  addendum::reset_work_buffers();
   addendum::reset_line_pool();
   addendum::reset_sections();
   addendum::reset_text_buffer();

@@ -1,3 +1,4 @@
+// The last step of every way out: the terminal put back, the message repeated, the exit code.
 #include "app/program_exit.h"
 
 #include <cstdio>
@@ -7,8 +8,10 @@
 
 namespace app {
 namespace {
+// Set by test fixtures for as long as a test runs, and so not part of the module's state: the
+// reset of the module at start-up (which tests run too) leaves it in place.
 TerminateHandler handler;
-}
+}  // namespace
 
 std::string plain_message(const std::string& message) {
   std::string line;

@@ -1,3 +1,5 @@
+// The host segment the module is attached to, and the segment the loader fills when it has no
+// settings of its own.
 #include "platform/host_block.h"
 
 #include <cstdio>
@@ -10,9 +12,8 @@ HostSegment& host() {
   return segment;
 }
 
-// Index: 0 titles, 1 captions, 2 grid notes, 3 frames, 4 menu items,
-// 5 highlight, 6 underlines/status, 7 field text, 8 spare, 9 messages,
-// 10 yes/no boxes, 11 background, 12-15 spare.
+// One attribute per colour index; what the module draws in each index is named in
+// console/colours.h (12 to 15 are spare).
 const std::uint8_t kDefaultColourTable[16] = {0x1F, 0x1B, 0x1A, 0x1B, 0x1F, 0x70, 0x17, 0x1E,
                                               0x1F, 0x4F, 0x4F, 0x17, 0x1F, 0x1F, 0x1F, 0x1F};
 

@@ -1,3 +1,4 @@
+// The keyboard the module reads: the one set, or an empty script until one is.
 #include "platform/keyboard_device.h"
 
 namespace platform {

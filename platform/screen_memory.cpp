@@ -1,3 +1,4 @@
+// The one text screen of the process, blank and grey on black when it starts.
 #include "platform/screen_memory.h"
 
 namespace platform {

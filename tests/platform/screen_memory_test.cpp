@@ -1,3 +1,4 @@
+// Screen memory: what a reset leaves and how cells are laid out.
 #include "platform/screen_memory.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "console/exit.h"
 #include "form/module_state.h"
 #include "form/scratch_arena.h"
 #include "form/value_store.h"
 #include "platform/dos_faults.h"
 #include "platform/host_block.h"
+#include "platform/keyboard_device.h"
 #include "report_fixture.h"
 
 namespace report_test {
@@ -52,6 +54,21 @@ TEST_F(ArenaOverflow, ASaveThatOverflowsAgainDoesNotSaveTwice) {
   platform::dos_faults().reset();
   EXPECT_EQ(creates, 1);
   EXPECT_EQ(read_file("SMITH.LND"), "old");  // the first save never got further
+}
+
+// A save on the way out that stops at a key the test does not give (at the retry prompt) leaves
+// no trace: the next exit that saves still saves.
+TEST_F(ArenaOverflow, ASaveStoppedOnItsWayStillLetsTheNextOneSave) {
+  std::strcpy(form::table_values(0)[0], "F-100");
+  form::state().report_open = true;
+  platform::dos_faults().fail_create = true;
+  EXPECT_THROW(app::exit_saving_report(8, "stopped"), platform::KeyScriptExhausted);
+  platform::dos_faults().reset();
+  EXPECT_EQ(read_file("SMITH.LND"), "old");
+  overflow();
+  const std::string saved = read_file("SMITH.LND");
+  ASSERT_GT(saved.size(), 135u) << "the second exit did not save";
+  EXPECT_EQ(saved.substr(129, 6), std::string("F-100\0", 6));
 }
 
 TEST_F(ArenaOverflow, NoReportOpenWritesNothing) {

@@ -33,9 +33,6 @@ class TerminalDriverTest : public test_support::ModuleFixture {
     ws.ws_col = 80;
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
     fcntl(master, F_SETFL, O_NONBLOCK);
-    screen_memory().reset();
-    reset_print_screen_state();
-    reset_bell_state();
     driver = std::make_unique<TerminalDriver>(slave, slave);
   }
   void TearDown() override {
@@ -43,7 +40,6 @@ class TerminalDriverTest : public test_support::ModuleFixture {
     driver.reset();
     close(master);
     close(slave);
-    reset_print_screen_state();
     ModuleFixture::TearDown();
   }
   void type(const std::string& bytes) {
