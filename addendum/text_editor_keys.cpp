@@ -55,17 +55,11 @@ void beep_twice() {
 
 int cursor_pos() { return text_state().cur.pos; }
 
-void open_sections_of_field() {
-  const char* code = editor_state().field_code;
-  if (code[0] == '\0' || !can_open_field_section()) return;
-  bool opened = false;
-  for (int i = 0; section_table[i].code[0] != '\0'; ++i) {
-    if (std::strcmp(section_table[i].code, code) == 0) {
-      open_field_section(i);
-      opened = true;
-    }
-  }
-  if (opened) redraw_full();
+void open_section_of_field() {
+  const int section = section_of_code(editor_state().field_code);
+  if (section < 0 || !can_open_field_section()) return;
+  open_field_section(section);
+  redraw_full();
 }
 
 Outcome move_left() {
@@ -223,7 +217,7 @@ Outcome act_on_key(KeyCode key, bool restricted) {
     return Outcome::kStay;
   }
   if (key == key::kAltA) {
-    if (!line && !restricted) open_sections_of_field();
+    if (!line && !restricted) open_section_of_field();
     return Outcome::kStay;
   }
   if (key == key::kAltH) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "console/keyboard.h"
 #include "console/number_text.h"
 
 namespace console {
@@ -93,9 +94,6 @@ constexpr signed char kGoto[kSymbolCount][kStateCount] = {
     /* use */ {6, 0, 0, 0, 0, 17, 0, 0, 0, 6, 0, 0, 6, 6, 6, 6},
 };
 
-char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
-
 struct Scanned {
   int token;
   double value;
@@ -108,10 +106,10 @@ class Scanner {
 
   Scanned next() {
     static constexpr char kSignificant[] = "0123456789.+-*X/()";
-    while (*p_ != '\0' && std::strchr(kSignificant, upper_ascii(*p_)) == nullptr) ++p_;
-    const char c = upper_ascii(*p_);
+    while (*p_ != '\0' && std::strchr(kSignificant, to_upper(*p_)) == nullptr) ++p_;
+    const char c = to_upper(*p_);
     if (c == '\0') return {TOKEN_END, 0.0};
-    if (is_digit_char(c) || c == '.') return number();
+    if (is_digit(c) || c == '.') return number();
     ++p_;
     switch (c) {
       case '+':
@@ -141,7 +139,7 @@ class Scanner {
     bool digits = false;
     for (;; ++p_) {
       const char c = *p_;
-      if (is_digit_char(c)) {
+      if (is_digit(c)) {
         digits = true;
         taken[n++] = c;
       } else if (c == '.' && !point) {
@@ -152,7 +150,7 @@ class Scanner {
       }
     }
     if (!digits) return {TOKEN_BAD, 0.0};  // a lone '.'
-    if (upper_ascii(*p_) == 'K') {
+    if (to_upper(*p_) == 'K') {
       taken[n++] = 'K';
       ++p_;
     }
@@ -249,7 +247,7 @@ int expression_decimals(const char* text) {
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p != '.') continue;
     int n = 0;
-    while (is_digit_char(p[n + 1])) ++n;
+    while (is_digit(p[n + 1])) ++n;
     if (n > best) best = n;
   }
   return best > kMaxTotalDecimals ? kMaxTotalDecimals : best;

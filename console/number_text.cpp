@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/keyboard.h"
 #include "platform/host_block.h"
 
 namespace console {
@@ -16,10 +17,6 @@ namespace {
 constexpr std::size_t kFormatBufferSize = 512;
 constexpr int kMaxDecimals = 8;
 constexpr char kNumberCharacters[] = "1234567890+- .Kk";
-
-bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
-
-char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Copies the zero text of a class out of the host block, never reading past
 // its 16-byte slot even when the slot has no terminator.
@@ -66,7 +63,7 @@ double text_to_number(const char* text, int width) {
   }
 
   long pos = 0;
-  while (text[pos] != '\0' && !is_digit_char(text[pos]) && text[pos] != '+' && text[pos] != '-') {
+  while (text[pos] != '\0' && !is_digit(text[pos]) && text[pos] != '+' && text[pos] != '-') {
     ++pos;
   }
   if (pos > 0 && text[pos - 1] == '.') --pos;  // .5 and -.5 are fractions
@@ -79,10 +76,10 @@ double text_to_number(const char* text, int width) {
   }
   double value = 0.0;
   double divisor = 1.0;
-  while (is_digit_char(text[pos])) value = value * 10.0 + (text[pos++] - '0');
+  while (is_digit(text[pos])) value = value * 10.0 + (text[pos++] - '0');
   if (text[pos] == '.') {
     ++pos;
-    while (is_digit_char(text[pos])) {
+    while (is_digit(text[pos])) {
       value = value * 10.0 + (text[pos++] - '0');
       divisor *= 10.0;
     }
@@ -196,7 +193,7 @@ int is_zero_text(const char* text, std::uint8_t kind) {
   while (n > 0 && text[n - 1] == ' ') --n;
   if (n != std::strlen(z)) return 1;
   for (std::size_t i = 0; i < n; ++i) {
-    if (upper_ascii(text[i]) != upper_ascii(z[i])) return 1;
+    if (to_upper(text[i]) != to_upper(z[i])) return 1;
   }
   NumberFlags& f = number_flags();
   f.number_valid = true;

@@ -27,10 +27,9 @@ namespace {
 constexpr int kMoveUp = -1;  // the editor's answer when the appraiser moved up out of the page
 constexpr int kPastEnd = kScreenCount;
 
+// The first screen row of a page letter, -1 for a key that is no page letter.
 int first_row(int letter) {
-  for (int row = 0; row < kScreenCount; ++row)
-    if (screen_table[row].letter == letter) return row;
-  return -1;
+  return is_page_letter(letter) ? screen_row(static_cast<char>(letter), 0) : -1;
 }
 
 char row_letter(int row) { return row >= 0 && row < kScreenCount ? screen_table[row].letter : 0; }
@@ -55,7 +54,7 @@ void show_paged_screen() {
 void go_to_previous_screen(int& backstop) {
   auto& st = state();
   st.current_screen -= 1;
-  st.current_subscreen = st.current_screen - first_row(row_letter(st.current_screen));
+  st.current_subscreen = subscreen_of(st.current_screen);
   backstop = 0;
 }
 
