@@ -16,6 +16,7 @@
 #include "loader/run_cleanup.h"
 #include "loader/run_segment.h"
 #include "platform/host_block.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
 namespace {
@@ -33,9 +34,10 @@ pid_t ended_pid() {
   return child;
 }
 
-class LoaderRunTest : public ::testing::Test {
+class LoaderRunTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     loader::reset_cleanup_state();
     ws_ = test_support::make_scratch_dir("loader-run-");
     ASSERT_FALSE(ws_.empty());
@@ -43,6 +45,7 @@ class LoaderRunTest : public ::testing::Test {
   void TearDown() override {
     loader::reset_cleanup_state();
     test_support::remove_scratch_dir(ws_);
+    ModuleFixture::TearDown();
   }
   std::string at(const std::string& name) const { return ws_ + "/" + name; }
   std::string ws_;

@@ -11,6 +11,7 @@
 
 #include "loader/workspace.h"
 #include "platform/host_block.h"
+#include "support/module_fixture.h"
 #include "support/scratch_drive.h"
 
 namespace {
@@ -19,13 +20,17 @@ namespace fs = std::filesystem;
 using test_support::read_host_file;
 using test_support::write_host_file;
 
-class LoaderSettingsFileTest : public ::testing::Test {
+class LoaderSettingsFileTest : public test_support::ModuleFixture {
  protected:
   void SetUp() override {
+    ModuleFixture::SetUp();
     ws_ = test_support::make_scratch_dir("loader-ini-");
     ASSERT_FALSE(ws_.empty());
   }
-  void TearDown() override { test_support::remove_scratch_dir(ws_); }
+  void TearDown() override {
+    test_support::remove_scratch_dir(ws_);
+    ModuleFixture::TearDown();
+  }
   std::string ini() const { return ws_ + "/" + loader::kSettingsFileName; }
   // The names in the workspace directory.
   std::vector<std::string> names() const {
