@@ -169,9 +169,10 @@ bool declared_at_or_below(const LayerHeaders& headers, int rank, const SymbolNam
   for (const auto& [layer, texts] : headers) {
     if (kRank.at(layer) > rank) continue;
     for (const std::string& text : texts) {
-      if (text.find("namespace " + symbol.space + " {") != std::string::npos &&
-          holds_word(text, symbol.name))
-        return true;
+      const std::string opening = "namespace " + symbol.space;
+      const bool opens = text.find(opening + " {") != std::string::npos ||
+                         text.find(opening + "::") != std::string::npos;
+      if (opens && holds_word(text, symbol.name)) return true;
     }
   }
   return false;
