@@ -18,6 +18,7 @@
 #include "app/app_fixture.h"
 #include "app/logon.h"
 #include "app/report_lock.h"
+#include "calc/calc_state.h"
 #include "console/exit.h"
 #include "console/expression.h"
 #include "console/keyboard_state.h"
@@ -139,6 +140,14 @@ const StateCase kCases[] = {
      [] { return std::to_string(form::custom_fields[0].width) + form::custom_label_text[0]; }},
     {"T-1-4 label", [] { form::price_basis_label[35] = 'X'; },
      [] { return std::string(form::price_basis_label); }},
+    {"calculations",
+     [] {
+       calc::set_redraw_enabled(false);
+       calc::calc_state().comments_half = 1;
+     },
+     [] {
+       return flag(calc::redraw_enabled()) + std::to_string(calc::calc_state().comments_half);
+     }},
     {"report locks",
      [] {
        platform::host().attach(fixture_segment());
