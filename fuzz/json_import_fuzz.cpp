@@ -14,13 +14,11 @@
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
-#include "fuzz/scratch_dir.h"
+#include "fuzz/report_drive.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
 
 namespace {
-
-constexpr char kReport[] = "C:\\FUZZ.LND";
 
 std::string read_all(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,21 +31,14 @@ void write_all(const std::string& path, const std::string& bytes) {
 
 // The host path of the report, which starts as a report with a value in every field.
 std::string start() {
-  static std::uint8_t segment[platform::kHostSegmentSize];
-  platform::fill_default_host_segment(segment);
-  platform::host().attach(segment);
-  const std::string dir = fuzz::make_scratch_dir("json_import_fuzz_");
-  platform::dos_map_drive('C', dir.c_str());
-  platform::dos_set_current_drive('C');
-  addendum::alloc_work_buffers();
-  form::alloc_values();
+  const std::string host_file = fuzz::start_report_drive("json_import_fuzz_");
   int n = 0;
   for (int t = 0; t < form::kValueTableCount; ++t)
     for (int f = 0; !form::value_tables[t].fields[f].is_end(); ++f)
       std::snprintf(form::table_values(t)[f], form::value_tables[t].fields[f].width + 1u, "v%d",
                     n++);
-  if (form::write_report_file(kReport) != 0) std::abort();
-  return dir + "/FUZZ.LND";
+  if (form::write_report_file(fuzz::kReportDosPath) != 0) std::abort();
+  return host_file;
 }
 
 }  // namespace
@@ -58,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_all(host_file, filled);
   const std::string_view json(reinterpret_cast<const char*>(data), size);
   std::ostringstream err;
-  const int result = delivery::import_report_json(json, kReport, "FUZZ.LND", err);
+  const int result = delivery::import_report_json(json, fuzz::kReportDosPath, "FUZZ.LND", err);
   if (result != 0) {
     if (read_all(host_file) != filled) std::abort();
     if (err.str().empty()) std::abort();
     return 0;
   }
   form::report_file_state().reset();
-  if (form::read_report_file(kReport) != 0) std::abort();
+  if (form::read_report_file(fuzz::kReportDosPath) != 0) std::abort();
   for (int t = 0; t < form::kValueTableCount; ++t)
     for (int f = 0; !form::value_tables[t].fields[f].is_end(); ++f) {
       const unsigned width = form::value_tables[t].fields[f].width;
