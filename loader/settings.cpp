@@ -94,7 +94,7 @@ std::vector<Entry> build_table() {
                                          "highlight",
                                          "underlines, status texts, empty-field marks",
                                          "field text",
-                                         "spare",
+                                         "computed totals",
                                          "messages and errors",
                                          "yes/no boxes",
                                          "background",
