@@ -3,6 +3,7 @@
 #include "app/module_reset.h"
 
 #include "addendum/line_pool.h"
+#include "addendum/section_editor.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
@@ -42,6 +43,7 @@ void reset_module_state() {
   addendum::reset_sections();
   addendum::reset_text_buffer();
   addendum::reset_editor_state();
+  addendum::reset_section_editor();
   addendum::set_date_source(nullptr);
 
   form::state().reset();

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addendum/addendum_writer.h"
 #include "addendum/build_path.h"
 #include "addendum/documents.h"
 #include "addendum/help.h"
-#include "addendum/line_pool.h"
-#include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
@@ -69,22 +68,6 @@ void library_file_name(const char* base, const char* form_ext, char* out, std::s
 namespace {
 
 bool ends_text_edit(int k) { return k == key::kReturn || k == key::kTab || k == key::kShiftTab; }
-
-// The addendum word instead of the type word when the field has an addendum section: colour 1
-// when the section holds text (its first line is not empty or a second line follows).
-bool show_addendum_word(const char* code) {
-  const int section = addendum::section_of_code(code);
-  if (section < 0) return false;
-  const int first = addendum::section_first(section);
-  bool has_text = false;
-  if (first >= 0 && addendum::valid_line(first)) {
-    const addendum::AddendumLine& l = addendum::line(first);
-    has_text = l.text[0] != '\0' || l.next != addendum::kNoLine;
-  }
-  console::put_text(kStatusRow, kTypeWordCol, "ADDEND",
-                    has_text ? colour::kCaption : colour::kNote);
-  return true;
-}
 
 // A number parsed cleanly and ended by Enter, Tab or Shift-Tab is written back formatted.
 void format_number(const FieldEntry& field, char* t, int k) {
@@ -195,7 +178,7 @@ Step enter_and_act(const FieldEntry* fields, const TextGeometry* geometries, cha
                         type == FIELD_BOX ? colour::kText : field.colour());
     return {f + 1, true};
   }
-  if (!show_addendum_word(es.field_code))
+  if (!addendum::show_addendum_word(es.field_code))
     console::put_text(kStatusRow, kTypeWordCol, type_word(type), colour::kCaption);
   if (menu_flag) console::put_text(kStatusRow, kMenuWordCol, "MENU", colour::kCaption);
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 
+#include "addendum/addendum_writer.h"
 #include "form/screen_types.h"
 #include "platform/key_codes.h"
 
@@ -19,7 +20,7 @@ constexpr int kMovedUp = -1;
 // Rows and columns of what the editor shows beside the fields.
 constexpr int kCodeRow = 0, kCodeCol = 0, kCodeBlanks = 10;
 constexpr int kStatusRow = 24;
-constexpr int kTypeWordCol = 74;
+constexpr int kTypeWordCol = addendum::kTypeWordCol;
 constexpr int kMenuWordCol = 10;
 constexpr int kModeWordCol = 1, kModeWordBlanks = 8;  // the text editor's insert/overtype word
 constexpr int kGroupTextBlanks = 20;                  // cleared after free text over a group

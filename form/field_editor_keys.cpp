@@ -65,13 +65,6 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
   return {f, true};
 }
 
-// F2: the report (from the defaults pair or the data pair) and then the addendum.
-void save_now() {
-  if (addendum::path_buffer() != nullptr) save_report_now();
-  addendum::save_addendum(state().report_name);
-  put_blanks(kStatusRow, 0, kStatusLineBlanks, colour::kBackground);
-}
-
 // Alt-=: the calculator's total goes into the field's text at the cursor (replacing the text
 // at its start) and the result is drawn into the field; the text edit resumes after it.
 void calculate(const FieldEntry& field, char* value, const TextGeometry* geometries) {
@@ -149,7 +142,7 @@ Step act_on_key(const FieldEntry* fields, const TextGeometry* geometries, char**
       calculate(fields[f], values[f], geometries);
       return stay;
     case key::kF2:
-      save_now();
+      save_report_and_addendum();
       return stay;
     case key::kF4:
       return menu_flag ? leave : stay;

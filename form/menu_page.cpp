@@ -79,9 +79,7 @@ KeyCode menu_page() {
         show_help(kHelpFileName, kHelpPageMenu);
         break;
       case key::kF2:
-        save_report_now();
-        addendum::save_addendum(st.report_name);
-        console::put_text(24, 0, "                      ", colour::kBackground);
+        save_report_and_addendum();
         draw_menu_labels();
         console::set_cursor(kMenuCursorRow, kMenuCursorCol);
         break;

@@ -1,6 +1,7 @@
 // The end-of-page prompt and the small confirmation boxes it opens: the exit
 // warning, the data-service import question and the ZAP question.
 #pragma once
+#include "addendum/form_commands.h"
 #include "console/screen.h"
 #include "form/screen_types.h"
 #include "platform/key_codes.h"
@@ -24,8 +25,7 @@ int end_of_page_prompt(KeyCode& key);
 int exit_warning();
 // 1 yes, 0 no (for the data-service key Alt-M).
 int import_question(KeyCode key);
-// 1 yes, 0 no; the text names the grid column, the addendum or the screen.
-int zap_question();
+// zap_question, which the section editor asks too, is declared in addendum/form_commands.h.
 // get_key with Enter turned into `default_char` and a lower-case letter into
 // upper case.
 KeyCode prompt_key(char default_char);

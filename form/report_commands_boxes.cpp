@@ -13,9 +13,6 @@ namespace form {
 
 namespace {
 
-constexpr char kPromptBlanks[] = "                      ";  // 22 blanks
-static_assert(sizeof kPromptBlanks == 23);
-
 struct ZapText {
   const char* text;
   int col;     // from the box's left column
@@ -48,9 +45,7 @@ int exit_warning() {
   }
   if (k == 'N' || k == 'n' || k == key::kReturn) return 0;
   if (k == key::kF3) {
-    save_report_now();
-    addendum::save_addendum(state().report_name);
-    console::put_text(24, 0, kPromptBlanks, colour::kBackground);
+    save_report_and_addendum();
   }
   return 1;
 }

@@ -1,10 +1,11 @@
-// The report's path, the save with its retry prompt, and the save of F2.
+// The report's path, the save with its retry prompt, and the saves of F2.
 #include "form/saving.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
 #include "addendum/build_path.h"
 #include "addendum/work_buffers.h"
@@ -20,6 +21,9 @@ namespace form {
 namespace {
 
 constexpr int kPromptRow = 23, kPromptCol = 4, kBlanksCol = 2;
+constexpr int kStatusRow = 24;
+constexpr char kStatusBlanks[] = "                      ";  // columns 0 to 21
+static_assert(sizeof kStatusBlanks == 23);
 
 // n blanks from column 2 of the prompt row, running on into the next row as
 // the prompt itself does.
@@ -60,6 +64,12 @@ void save_report_now() {
   path[sizeof path - 1] = '\0';
   console::SavedWindow prompt_row(kPromptRow, 0, kPromptRow, 79);
   save_report_with_retry(path, kSavePromptBlanks);
+}
+
+void save_report_and_addendum() {
+  if (addendum::path_buffer() != nullptr) save_report_now();
+  addendum::save_addendum(state().report_name);
+  console::put_text(kStatusRow, 0, kStatusBlanks, colour::kBackground);
 }
 
 }  // namespace form

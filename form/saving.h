@@ -1,6 +1,7 @@
 // Saving the open report from the form: its path, the save with the one Abort/Retry prompt that
 // every saving command shares, and the save that F2 makes.
 #pragma once
+#include "addendum/form_commands.h"
 
 namespace form {
 
@@ -26,5 +27,8 @@ constexpr int kAutosavePromptBlanks = 50;
 // defaults or the data pair, the retry prompt on row 23, which gets back what
 // the page had drawn there once the prompt is answered.
 void save_report_now();
+
+// save_report_and_addendum (F2), which the section editor runs too, is declared in
+// addendum/form_commands.h.
 
 }  // namespace form

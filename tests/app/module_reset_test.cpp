@@ -11,6 +11,7 @@
 #include <string>
 
 #include "addendum/line_pool.h"
+#include "addendum/section_editor.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
@@ -120,6 +121,15 @@ const StateCase kCases[] = {
      [] {
        return std::string(addendum::editor_state().field_code) + "/" +
               std::to_string(addendum::editor_state().help_page);
+     }},
+    {"section editor",
+     [] {
+       addendum::section_editor_state().section = 4;
+       addendum::section_editor_state().block_mode = addendum::kBlockShown;
+     },
+     [] {
+       return std::to_string(addendum::section_editor_state().section) +
+              std::to_string(addendum::section_editor_state().block_mode);
      }},
     {"navigation",
      [] {

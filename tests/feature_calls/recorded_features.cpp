@@ -2,7 +2,6 @@
 // answers as the form without the feature does.
 #include "recorded_features.h"
 
-#include "addendum/addendum_writer.h"
 #include "addendum/documents.h"
 #include "console/screen.h"
 
@@ -35,14 +34,3 @@ void clear_doc_status() {}
 void release_file(const char*) {}
 
 }  // namespace library
-
-namespace addendum {
-
-void open_sections_menu() {}
-bool can_open_field_section() { return static_cast<bool>(features().open_field_section); }
-void open_field_section(int section) {
-  if (features().open_field_section) features().open_field_section(section);
-}
-void refresh_ruler() {}
-
-}  // namespace addendum

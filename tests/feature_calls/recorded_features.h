@@ -1,7 +1,7 @@
 // The features above the form as this test program links them: its own definitions of the
-// document library and the addendum writer stand in for the fallbacks, so that tests see what
-// the field editor and the text editor ask of them and give the answers a test chooses.
-// Without an answer set, each answers as the fallback does.
+// document library stand in for the fallback, so that tests see what the text editor asks of it
+// and give the answers a test chooses.  Without an answer set, each answers as the fallback
+// does.
 #pragma once
 #include <functional>
 
@@ -13,8 +13,6 @@ struct RecordedFeatures {
   std::function<int(KeyCode* key, bool scrap)> doc_command;
   std::function<bool()> doc_command_active;
   std::function<bool(bool scrap)> browse_field_documents;
-
-  std::function<void(int section)> open_field_section;  // set: sections open from fields
 };
 
 // The answers of the running test; reset by the fixtures of this program.

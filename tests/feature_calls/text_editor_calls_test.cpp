@@ -1,13 +1,12 @@
-// What the text editor asks of the document library and of the addendum writer: document keys
-// first to the document command, the scrap flag taken from the key that began the command, and
-// a comment field's section opened by Alt-A or by typing past the field's end.
+// What the text editor asks of the document library: document keys first to the document
+// command, the scrap flag taken from the key that began the command, and the field's value
+// handed to the browser.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "addendum/documents.h"
-#include "addendum/sections.h"
 #include "recorded_features.h"
 #include "textedit/textedit_fixture.h"
 
@@ -34,10 +33,6 @@ class TextEditorCalls : public textedit_test::TextEditTest {
     addendum::edit_text(1, restricted);
     console::get_key();
     return bells() - before;
-  }
-  std::vector<int> opened_sections;
-  void record_sections() {
-    features().open_field_section = [this](int section) { opened_sections.push_back(section); };
   }
 };
 
@@ -110,39 +105,6 @@ TEST_F(TextEditorCalls, TheBrowserFindsTheTextInTheFieldsValue) {
   EXPECT_EQ(seen, "abc def");  // cut to the field's width
   EXPECT_EQ(text(), "chosen");
   EXPECT_EQ(console::get_key(), key::kF6);  // pushed: the editor leaves for the document
-}
-
-TEST_F(TextEditorCalls, AltAOpensTheSectionOfTheFieldCode) {
-  record_sections();
-  std::strcpy(editor_state().field_code, "C-2-12");
-  EXPECT_EQ(beeps_of(key::kAltA), 0u);
-  ASSERT_EQ(opened_sections.size(), 1u);
-  EXPECT_STREQ(addendum::section_table[opened_sections[0]].code, "C-2-12");
-  // Not from a restricted prompt, and nothing for a field without a section.
-  beeps_of(key::kAltA, true);
-  std::strcpy(editor_state().field_code, "A-1-1");
-  beeps_of(key::kAltA);
-  EXPECT_EQ(opened_sections.size(), 1u);
-}
-
-TEST_F(TextEditorCalls, AltAOpensNothingWithoutTheWriter) {
-  std::strcpy(editor_state().field_code, "C-2-12");
-  EXPECT_EQ(beeps_of(key::kAltA), 0u);
-  EXPECT_TRUE(opened_sections.empty());
-}
-
-TEST_F(TextEditorCalls, TypingPastTheFieldGoesIntoAnEmptySection) {
-  record_sections();
-  addendum::reset_sections();
-  std::strcpy(editor_state().field_code, "I-1-2");
-  platform::host().set_byte(platform::hb::kTypeIntoAddendum, 1);
-  open(one_line(3, 3, 10), "abc");
-  keys.add({'d', key::kF10});
-  addendum::edit_text(3, false);
-  console::get_key();
-  EXPECT_EQ(text(), "abcd");
-  ASSERT_EQ(opened_sections.size(), 1u);
-  EXPECT_STREQ(addendum::section_table[opened_sections[0]].code, "I-1-2");
 }
 
 }  // namespace

@@ -55,17 +55,17 @@ TEST_P(MenuKeyTest, KeysReturnLettersOrCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeyTest,
-    ::testing::Values(MenuKeyCase{"LowerCaseLetter", {'q'}, 'Q', false},
-                      MenuKeyCase{"FirstSetLetter", {'A'}, 'A', false},
-                      MenuKeyCase{
-                          "OtherKeysAreIgnored", {'z', 'n', '1', key::kTab, 'r'}, 'R', false},
-                      MenuKeyCase{"F3", {key::kF3}, key::kF3, false},
-                      MenuKeyCase{"F4", {key::kF4}, key::kF4, false},
-                      MenuKeyCase{"AltP", {key::kAltP}, key::kAltP, true},
-                      MenuKeyCase{"AltD", {key::kAltD}, key::kAltD, true},
-                      MenuKeyCase{"EscThenStay", {key::kEsc, 'N', 'B'}, 'B', true},
-                      MenuKeyCase{"EscThenLeave", {key::kEsc, 'Y'}, key::kF3, false},
-                      MenuKeyCase{"AltAThenLetter", {key::kAltA, 'c'}, 'C', false}),
+    ::testing::Values(
+        MenuKeyCase{"LowerCaseLetter", {'q'}, 'Q', false},
+        MenuKeyCase{"FirstSetLetter", {'A'}, 'A', false},
+        MenuKeyCase{"OtherKeysAreIgnored", {'z', 'n', '1', key::kTab, 'r'}, 'R', false},
+        MenuKeyCase{"F3", {key::kF3}, key::kF3, false},
+        MenuKeyCase{"F4", {key::kF4}, key::kF4, false},
+        MenuKeyCase{"AltP", {key::kAltP}, key::kAltP, true},
+        MenuKeyCase{"AltD", {key::kAltD}, key::kAltD, true},
+        MenuKeyCase{"EscThenStay", {key::kEsc, 'N', 'B'}, 'B', true},
+        MenuKeyCase{"EscThenLeave", {key::kEsc, 'Y'}, key::kF3, false},
+        MenuKeyCase{"AltAMenuEscThenLetter", {key::kAltA, key::kEsc, 'c'}, 'C', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuPageTest, F3InTheExitWarningSavesOnceAndLeaves) {

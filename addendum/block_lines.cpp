@@ -1,0 +1,95 @@
+// A block's new lines: a chain of their own until they are put in at the
+// cursor.
+#include "addendum/block_lines.h"
+
+namespace addendum {
+
+int DetachedLines::add(std::uint8_t flags) {
+  const int n = alloc_line();
+  if (n < 0) return kNoLine;
+  if (n == first) {
+    // A chain of one line still looks free: the pool has nothing else.
+    ++pool_state().free_line_count;
+    return kNoLine;
+  }
+  set_line_text(n, "", 0);
+  line(n).flags = flags;
+  line(n).reserved = 0;
+  if (first == kNoLine) {
+    first = n;
+  } else {
+    insert_line_after(last, n);
+  }
+  last = n;
+  return n;
+}
+
+void DetachedLines::release() {
+  int cur = first;
+  for (int steps = 0; valid_line(cur) && steps < kPoolLines; ++steps) {
+    const int next = cur == last ? kNoLine : line(cur).next;
+    release_line(cur);
+    cur = next;
+  }
+  first = last = kNoLine;
+}
+
+namespace {
+
+// Links the chain between `before` (-1: at the section's start) and `after`.
+void link_between(int section, int before, int after, const DetachedLines& lines) {
+  line(lines.first).prev = static_cast<std::int16_t>(before);
+  line(lines.last).next = static_cast<std::int16_t>(after);
+  if (valid_line(before)) {
+    line(before).next = static_cast<std::int16_t>(lines.first);
+  } else {
+    section_first(section) = static_cast<std::int16_t>(lines.first);
+  }
+  if (valid_line(after)) line(after).prev = static_cast<std::int16_t>(lines.last);
+}
+
+}  // namespace
+
+bool insert_lines(int section, TextPoint* cursor, DetachedLines& lines, BlockMarks* follow) {
+  const int cur = cursor->line;
+  if (lines.empty() || !valid_line(cur)) return false;
+  const int length = line_length(cur);
+  if (cursor->col <= 0) {
+    link_between(section, line(cur).prev, cur, lines);
+    cursor->line = lines.first;
+    cursor->col = 0;
+  } else if (cursor->col >= length) {
+    link_between(section, cur, line(cur).next, lines);
+  } else {
+    const int tail = new_line_after(cur, line(cur).flags);
+    if (tail < 0) return false;
+    set_line_text(tail, line(cur).text + cursor->col, length - cursor->col);
+    set_line_text(cur, line(cur).text, cursor->col);
+    line(cur).flags &= static_cast<std::uint8_t>(~LINE_PARA_END);
+    follow_split(follow, cur, cursor->col, tail);
+    link_between(section, cur, tail, lines);
+  }
+  // A ruler line among or after the new lines ends the paragraph before it.
+  for (int n = lines.first, steps = 0; valid_line(n) && steps < kPoolLines; ++steps) {
+    end_paragraph_before_ruler(n);
+    if (n == lines.last) {
+      end_paragraph_before_ruler(line(n).next);
+      break;
+    }
+    n = line(n).next;
+  }
+  return true;
+}
+
+bool insert_marked(int section, TextPoint* cursor, DetachedLines& lines, BlockMarks* follow,
+                   BlockMarks* marks) {
+  if (!insert_lines(section, cursor, lines, follow)) {
+    lines.release();
+    return false;
+  }
+  const int last_length = line_length(lines.last);
+  *marks = BlockMarks{lines.first, 0, lines.last, last_length > 0 ? last_length - 1 : 0};
+  return true;
+}
+
+}  // namespace addendum

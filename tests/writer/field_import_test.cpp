@@ -1,0 +1,178 @@
+// A comment field and its section: the text poured in, taken back on the
+// question or without it, the note in its place, the note taken away when the
+// section is emptied, and what stays when the section already had text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addendum/section_editor.h"
+#include "addendum/text_buffer.h"
+#include "addendum/text_editor.h"
+#include "console/keyboard.h"
+#include "form/screen_tables.h"
+#include "form/value_store.h"
+#include "writer/writer_fixture.h"
+
+namespace writer_test {
+namespace {
+
+constexpr int kSalesSection = 4;  // "I-1-1", 269 characters
+constexpr char kNote[] = "See Attached Addendum.";
+
+class FieldImportTest : public WriterFixture {
+ protected:
+  void SetUp() override {
+    WriterFixture::SetUp();
+    // As the field editor names the field and lays it out before editing it.
+    addendum::set_edited_field("I-1-1", value(), form::field_at(row(), 0)->width, 0);
+    addendum::screen_convert(form::field_geometry(row(), 0));
+  }
+  static int row() { return form::screen_row('I', 0); }
+  static char* value() { return form::value_at(row(), 0); }
+  // The field holds `stored`, the editor's buffer `typed`; Alt-A opens the
+  // section, the keys run in it.
+  void open_from_field(const char* stored, const std::string& typed,
+                       const std::vector<KeyCode>& script) {
+    std::strcpy(value(), stored);
+    std::snprintf(addendum::work_buffer(), addendum::kWorkBufferSize, "%s", typed.c_str());
+    for (KeyCode k : script) keys.add(k);
+    addendum::open_section(addendum::work_buffer(), kSalesSection, false);
+  }
+  static std::string buffer() { return addendum::work_buffer(); }
+};
+
+TEST_F(FieldImportTest, TheTextGoesInAndComesBackOnYes) {
+  open_from_field("", "Sales one and two.", {key::kF3, 'y'});
+  EXPECT_STREQ(value(), "Sales one and two.");
+  EXPECT_EQ(buffer(), "Sales one and two.");
+  EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{""}));
+  EXPECT_EQ(text_at(24, 74, 6), "ADDEND");
+  EXPECT_EQ(colour_at(24, 74), 2);  // the section is empty again
+}
+
+TEST_F(FieldImportTest, NoLeavesTheNoteAndTheTextInTheSection) {
+  open_from_field("", "Sales one and two.", {key::kF3, 'x', 'n'});
+  EXPECT_STREQ(value(), kNote);
+  EXPECT_EQ(buffer(), kNote);
+  EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{"Sales one and two."}));
+  EXPECT_EQ(colour_at(24, 74), 1);
+}
+
+TEST_F(FieldImportTest, WithImportWithoutAskingTheTextComesBackAtOnce) {
+  platform::host().set_byte(platform::hb::kImportWithoutAsking, 1);
+  open_from_field("", "Short text.", {key::kF3});
+  EXPECT_STREQ(value(), "Short text.");
+  EXPECT_FALSE(keys.key_waiting());
+}
+
+TEST_F(FieldImportTest, CapitalsModeWritesTheNoteInCapitals) {
+  platform::host().set_byte(platform::hb::kCapitalsMode, 1);
+  open_from_field("", "Sales.", {key::kF3, 'N'});
+  EXPECT_STREQ(value(), "SEE ATTACHED ADDENDUM.");
+}
+
+TEST_F(FieldImportTest, PouringBreaksAtBlanksAndHyphensAndCutsLongWords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::string a70(70, 'a');
+  const Case cases[] = {
+      {"AWordOf90", std::string(90, 'x'), {std::string(77, 'x'), std::string(13, 'x')}},
+      {"HyphenStartsTheNextLine", a70 + "-bcdefghijkl", {a70, "-bcdefghijkl"}},
+      {"BlankAtTheCutGoes", a70 + " bcdefghijkl", {a70, "bcdefghijkl"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_section(kSalesSection, {{""}});
+    open_from_field("", c.text, {key::kF3, 'n'});
+    EXPECT_EQ(texts(kSalesSection), c.lines);
+  }
+}
+
+TEST_F(FieldImportTest, AnEmptiedSectionTakesTheNoteAway) {
+  set_section(kSalesSection, {{"existing text", LINE_PARA_END}});
+  open_from_field(kNote, kNote, {key::ctrl('y'), key::kF3});
+  EXPECT_STREQ(value(), "");
+  EXPECT_EQ(buffer(), "");
+}
+
+TEST_F(FieldImportTest, OpeningAnEmptyFieldAndLeavingPutsNoNoteIn) {
+  open_from_field("", "", {key::kF3});
+  EXPECT_STREQ(value(), "");
+  EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{""}));
+}
+
+TEST_F(FieldImportTest, ASectionWithTextIsNotPouredAgain) {
+  set_section(kSalesSection, {{"existing", LINE_PARA_END}});
+  open_from_field("new text", "new text", {key::kF3});
+  EXPECT_STREQ(value(), "new text");
+  EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{"existing"}));
+}
+
+TEST_F(FieldImportTest, TextTooLongForTheFieldLeavesTheNoteWithoutAsking) {
+  std::vector<KeyCode> script;
+  for (int i = 0; i < 60; ++i) {
+    for (char c : std::string("word ")) script.push_back(static_cast<KeyCode>(c));
+  }
+  script.push_back(key::kF3);
+  open_from_field("", "start", script);
+  EXPECT_STREQ(value(), kNote);
+  EXPECT_FALSE(keys.key_waiting());
+}
+
+TEST_F(FieldImportTest, TypingPastTheFieldsEndMovesTheTextIntoItsSection) {
+  platform::host().set_byte(platform::hb::kTypeIntoAddendum, 1);
+  const std::string full(269, 'w');
+  std::strcpy(value(), full.c_str());
+  addendum::init_text(value());
+  // The 270th character opens the section; F3 there; the text no longer fits.
+  keys.add({key::kEnd, 'x', key::kF3, key::kReturn});
+  addendum::edit_text(0, false);
+  EXPECT_EQ(console::get_key(), key::kReturn);
+  EXPECT_STREQ(value(), kNote);
+  std::string moved;
+  for (const std::string& t : texts(kSalesSection)) moved += t;
+  EXPECT_EQ(moved, full + "x");
+}
+
+// Alt-A in the text editor opens the section of the field's code, and nothing from a restricted
+// prompt or in a field without a section.
+TEST_F(FieldImportTest, AltAOpensTheSectionOfTheFieldCode) {
+  struct Case {
+    const char* code;
+    bool restricted;
+    bool opened;
+  };
+  for (const Case& c :
+       {Case{"I-1-1", false, true}, Case{"I-1-1", true, false}, Case{"A-1-1", false, false}}) {
+    set_section(kSalesSection, {{""}});
+    std::strcpy(value(), "");
+    addendum::set_edited_field(c.code, value(), 269, 0);
+    addendum::init_text("abc def");
+    // In the section F3, then N at the import question; F10 leaves the field.
+    keys.clear();
+    keys.add(key::kAltA);
+    if (c.opened) keys.add({key::kF3, 'n'});
+    keys.add(key::kF10);
+    addendum::edit_text(7, c.restricted);
+    EXPECT_EQ(console::get_key(), key::kF10) << c.code << " " << c.restricted;
+    EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{c.opened ? "abc def" : ""}))
+        << c.code << " " << c.restricted;
+    EXPECT_STREQ(value(), c.opened ? kNote : "") << c.code << " " << c.restricted;
+  }
+}
+
+TEST_F(FieldImportTest, WithoutAFreeLineTheWindowDoesNotOpen) {
+  addendum::free_section_lines(kSalesSection);
+  exhaust_pool();
+  open_from_field("", "kept", {});
+  EXPECT_STREQ(value(), "kept");
+  EXPECT_EQ(addendum::section_first(kSalesSection), -1);
+}
+
+}  // namespace
+}  // namespace writer_test

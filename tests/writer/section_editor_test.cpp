@@ -1,0 +1,337 @@
+// The section editor over scripted keys: splitting, deleting and joining
+// lines, the paragraph marks and their margin marks, rulers, typing on past a
+// full line, paging, the defaults reload, and what happens without free lines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "addendum/addendum_writer.h"
+#include "addendum/section_editor_internal.h"
+#include "form/field_editor.h"
+#include "form/module_state.h"
+#include "form/screen_tables.h"
+#include "writer/writer_fixture.h"
+
+namespace writer_test {
+namespace {
+
+class SectionEditorTest : public WriterFixture {};
+
+const std::string kNoStops = std::string(78, static_cast<char>(249));
+
+TEST_F(SectionEditorTest, EnterSplitsTheLineAndSetsTheParagraphMarks) {
+  struct Case {
+    const char* name;
+    int col;
+    Lines after;
+  };
+  const Case cases[] = {
+      // At the end of a highlighted paragraph the new one starts without marks.
+      {"AtTheEnd", 10, {{"first para", LINE_HIGHLIGHT | LINE_PARA_END}, {"", LINE_PARA_END}}},
+      // Inside it both parts keep the highlight.
+      {"Inside",
+       5,
+       {{"first", LINE_HIGHLIGHT | LINE_PARA_END}, {" para", LINE_HIGHLIGHT | LINE_PARA_END}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_section(kSection, {{"first para", LINE_HIGHLIGHT | LINE_STAR | LINE_PARA_END}});
+    edit(kSection, 0, c.col, {key::kReturn});
+    Lines want = c.after;
+    // The star travels like the highlight.
+    for (Line& l : want) {
+      if (l.flags & LINE_HIGHLIGHT) l.flags |= LINE_STAR;
+    }
+    EXPECT_EQ(section_lines(kSection), want);
+  }
+}
+
+TEST_F(SectionEditorTest, EnterOnARulerLine) {
+  set_section(kSection, {{kNoStops, LINE_RULER}, {"x"}});
+  edit(kSection, 0, 0, {key::kReturn});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"", LINE_PARA_END}, {kNoStops, LINE_RULER}, {"x"}}));
+  set_section(kSection, {{kNoStops, LINE_RULER}, {kNoStops, LINE_RULER}});
+  edit(kSection, 0, 5, {key::kReturn});
+  EXPECT_EQ(section_lines(kSection),
+            (Lines{{kNoStops, LINE_RULER}, {"", LINE_PARA_END}, {kNoStops, LINE_RULER}}));
+}
+
+TEST_F(SectionEditorTest, CtrlYDeletesLinesButKeepsTheLast) {
+  set_section(kSection, {{"only", LINE_PARA_END | LINE_HIGHLIGHT | LINE_STAR}});
+  edit(kSection, 0, 2, {key::ctrl('y')});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"", 0}}));
+
+  set_section(kSection, {{"a", LINE_PARA_END}, {"b", LINE_PARA_END}, {"c"}});
+  const std::int16_t free_before = addendum::free_line_count();
+  edit(kSection, 0, 0, {key::ctrl('y'), key::ctrl('y')});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"c"}}));
+  EXPECT_EQ(addendum::free_line_count(), free_before + 2);
+  EXPECT_EQ(addendum::count_free_lines(), free_before + 2);
+}
+
+TEST_F(SectionEditorTest, DelAtTheEndJoinsTheNextParagraph) {
+  set_section(kSection, {{"abc", LINE_PARA_END}, {"def", LINE_PARA_END}, {"ghi"}});
+  edit(kSection, 0, 3, {key::kDel});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"abc def", LINE_PARA_END}, {"ghi"}}));
+  // On an empty line Del takes the line away.
+  set_section(kSection, {{"abc", LINE_PARA_END}, {"", LINE_PARA_END}, {"ghi"}});
+  edit(kSection, 1, 0, {key::kDel});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"abc", LINE_PARA_END}, {"ghi"}}));
+  // Before a ruler line the paragraph stays apart.
+  set_section(kSection, {{"abc", LINE_PARA_END}, {kNoStops, LINE_RULER}});
+  edit(kSection, 0, 3, {key::kDel});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"abc", LINE_PARA_END}, {kNoStops, LINE_RULER}}));
+}
+
+TEST_F(SectionEditorTest, AltMAndAltCToggleTheWholeParagraph) {
+  set_section(kSection, {{"a"}, {"b", LINE_PARA_END}, {"c", LINE_PARA_END}});
+  edit(kSection, 1, 0, {key::kAltM});
+  EXPECT_EQ(
+      section_lines(kSection),
+      (Lines{{"a", LINE_HIGHLIGHT}, {"b", LINE_HIGHLIGHT | LINE_PARA_END}, {"c", LINE_PARA_END}}));
+  edit(kSection, 0, 0, {key::kAltM, key::kAltC});
+  EXPECT_EQ(section_lines(kSection),
+            (Lines{{"a", LINE_STAR}, {"b", LINE_STAR | LINE_PARA_END}, {"c", LINE_PARA_END}}));
+}
+
+TEST_F(SectionEditorTest, AltIInsertsARulerBeforeTheLine) {
+  set_section(kSection, {{"p"}, {"x"}});
+  edit(kSection, 1, 0, {key::kAltI});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"p", LINE_PARA_END}, {kNoStops, LINE_RULER}, {"x"}}));
+}
+
+TEST_F(SectionEditorTest, RulerStopsAndAlignedFigures) {
+  // A right stop at column 12: the figures end just before it.
+  set_section(kSection, {{kNoStops, LINE_RULER}, {""}});
+  std::vector<KeyCode> script;
+  for (int i = 0; i < 12; ++i) script.push_back(key::kRight);
+  script.push_back('r');
+  script.push_back(key::kDown);
+  for (char c : std::string("Land")) script.push_back(static_cast<KeyCode>(c));
+  script.push_back(key::kTab);
+  for (char c : std::string("950")) script.push_back(static_cast<KeyCode>(c));
+  edit(kSection, 0, 0, script);
+  std::string ruler = kNoStops;
+  ruler[12] = 'R';
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{ruler, "Land     950"}));
+}
+
+TEST_F(SectionEditorTest, TabOnARulerLineGoesToTheNextStop) {
+  std::string ruler = kNoStops;
+  ruler[10] = 'L';
+  set_section(kSection, {{ruler, LINE_RULER}, {""}});
+  edit(kSection, 0, 0, {key::kTab, 'r'});
+  ruler[10] = 'R';
+  EXPECT_EQ(section_lines(kSection), (Lines{{ruler, LINE_RULER}, {""}}));
+}
+
+TEST_F(SectionEditorTest, TypingPastAFullLineGoesOnInTheNextLine) {
+  std::string start;
+  for (int i = 0; i < 14; ++i) start += "aaaa ";
+  start += "aaaa";  // 74 characters
+  set_section(kSection, {{start, LINE_PARA_END}});
+  edit(kSection, 0, 74, {' ', 'b', 'b', 'b', 'b', 'b'});
+  EXPECT_EQ(section_lines(kSection), (Lines{{start}, {"bbbbb", LINE_PARA_END}}));
+}
+
+TEST_F(SectionEditorTest, PgDnMovesTenLinesDown) {
+  Lines lines;
+  for (int i = 0; i < 15; ++i) lines.push_back({"line" + std::to_string(i), LINE_PARA_END});
+  set_section(kSection, lines);
+  edit(kSection, 0, 0, {key::kPgDn, 'X', key::kPgUp, 'Y'});
+  EXPECT_EQ(texts(kSection)[10], "Xline10");
+  EXPECT_EQ(texts(kSection)[0], "lYine0");  // the column typed to on line 10
+}
+
+TEST_F(SectionEditorTest, UpAndDownKeepTheColumnWithinTheLine) {
+  set_section(kSection, {{"long line here", LINE_PARA_END}, {"ab", LINE_PARA_END}});
+  edit(kSection, 0, 10, {key::kDown, 'X', key::kUp, 'Y'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"lonYg line here", "abX"}));
+}
+
+TEST_F(SectionEditorTest, WithoutFreeLinesEnterAndAltIDoNothing) {
+  set_section(kSection, {{"ab", LINE_PARA_END}});
+  exhaust_pool();
+  edit(kSection, 0, 1, {key::kReturn, key::kAltI});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"ab", LINE_PARA_END}}));
+}
+
+TEST_F(SectionEditorTest, BlockModeKeysThatEditBeep) {
+  set_section(kSection, {{"abc", LINE_PARA_END}});
+  const unsigned long before = bells();
+  edit(kSection, 0, 0, {key::ctrl('k'), 'b', key::kReturn, key::ctrl('y'), key::kTab, key::kEsc});
+  EXPECT_EQ(bells() - before, 3u);
+  EXPECT_EQ(section_lines(kSection), (Lines{{"abc", LINE_PARA_END}}));
+}
+
+TEST_F(SectionEditorTest, AltZKeepsTheFirstDefaultParagraphAndAnEmptyLine) {
+  using addendum_test::addendum_bytes;
+  std::vector<Lines> defaults(addendum::kSectionCount);
+  defaults[kSection] = {{"one", LINE_PARA_END}, {"two", LINE_PARA_END}, {"three"}};
+  write_file("DEFS/DEFAULTS.LNA", addendum_bytes(2, defaults));
+  set_section(kSection, {{"user text", LINE_PARA_END}});
+  edit(kSection, 0, 0, {key::kAltZ, 'y'});
+  EXPECT_EQ(section_lines(kSection),
+            (Lines{{"one", LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT}, {"", 0}}));
+  // N keeps the section as it is.
+  set_section(kSection, {{"user text", LINE_PARA_END}});
+  edit(kSection, 0, 0, {key::kAltZ, 'n'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"user text"}));
+}
+
+TEST_F(SectionEditorTest, F6WithoutALibraryFileSaysSo) {
+  set_section(kSection, {{"abc"}});
+  std::strcpy(addendum::editor_state().field_code, "R-1-1");
+  console_test::WatchedKeys watched;
+  std::string shown;
+  watched.before_read = [&] {
+    if (shown.empty() && text_at(12, 1, 22) == "No Documents Available") shown = text_at(12, 1, 22);
+  };
+  watched.add({key::kF6, 'x', key::kF3});
+  edit_watched(kSection, 0, 3, watched);
+  EXPECT_EQ(shown, "No Documents Available");
+  // The key after the message acts as usual.
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"abcx"}));
+}
+
+TEST_F(SectionEditorTest, MarginMarksFollowTheFlags) {
+  struct Case {
+    std::uint8_t flags;
+    char mark;
+    int colour;
+  };
+  const Case cases[] = {
+      {LINE_STAR | LINE_PARA_END, '*', 1},
+      {LINE_STAR | LINE_PARA_END | LINE_HIGHLIGHT, '*', 2},
+      {LINE_STAR, '+', 1},
+      {LINE_STAR | LINE_HIGHLIGHT, '+', 2},
+      {LINE_PARA_END, '<', 1},
+      {LINE_PARA_END | LINE_HIGHLIGHT, '<', 2},
+      {LINE_RULER, static_cast<char>(249), 1},
+      {0, static_cast<char>(179), 3},
+      {LINE_HIGHLIGHT, static_cast<char>(179), 2},
+  };
+  Lines lines;
+  for (const Case& c : cases) lines.push_back({"t", c.flags});
+  set_section(kSection, lines);
+  auto& st = addendum::section_editor_state();
+  st.section = kSection;
+  st.row = addendum::kFirstTextRow;
+  addendum::redraw_lines(line_no(kSection, 0), st.marks, false, false, -1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int row = addendum::kFirstTextRow + static_cast<int>(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(text_at(row, 79, 1)[0], cases[i].mark);
+    EXPECT_EQ(colour_at(row, 79), cases[i].colour);
+    EXPECT_EQ(text_at(row, 1, 2), "t ");
+  }
+  // Rows past the end of the section: blanks and the plain margin.
+  EXPECT_EQ(text_at(23, 1, 78), std::string(78, ' '));
+  EXPECT_EQ(text_at(23, 79, 1)[0], static_cast<char>(179));
+}
+
+TEST_F(SectionEditorTest, TheShownBlockIsDrawnInColourNine) {
+  set_section(kSection, {{"abcdef"}, {"ghijkl"}});
+  auto& st = addendum::section_editor_state();
+  st.section = kSection;
+  st.row = addendum::kFirstTextRow;
+  const addendum::BlockMarks marks{line_no(kSection, 0), 2, line_no(kSection, 1), 3};
+  addendum::redraw_lines(line_no(kSection, 0), marks, true, false, 2);
+  std::string colours;
+  for (int row = 14; row <= 15; ++row) {
+    for (int col = 1; col <= 6; ++col) colours += static_cast<char>('0' + colour_at(row, col));
+  }
+  EXPECT_EQ(colours,
+            "779999"
+            "999977");
+}
+
+TEST_F(SectionEditorTest, TheWindowFramesTheSectionAndGivesTheScreenBack) {
+  const std::string before = screen_bytes();
+  set_section(kSection, {{"abc"}});
+  console_test::WatchedKeys watched;
+  std::string top, bottom;
+  watched.before_read = [&] {
+    top = text_at(12, 34, 10);
+    bottom = text_at(24, 26, 27);
+  };
+  watched.add({key::kF3});
+  edit_watched(kSection, 0, 0, watched);
+  EXPECT_EQ(top, " ADDENDUM ");
+  EXPECT_EQ(bottom, " <F3>,<ESC> RETURN TO FORM ");
+  EXPECT_EQ(screen_bytes(), before);
+}
+
+TEST_F(SectionEditorTest, CtrlPgUpAndCtrlPgDnGoToParagraphStarts) {
+  set_section(kSection,
+              {{"p1", LINE_PARA_END}, {"p2 a"}, {"p2 b", LINE_PARA_END}, {"p3", LINE_PARA_END}});
+  // From the middle of the second paragraph (refilled first): up to the first,
+  // down to the second and the third.
+  edit(kSection, 2, 1, {key::kCtrlPgUp, 'X', key::kCtrlPgDn, 'Y', key::kCtrlPgDn, 'Z'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"Xp1", "Yp2 a p2 b", "Zp3"}));
+}
+
+TEST_F(SectionEditorTest, CtrlKQuestionMarkTellsTheSectionsLines) {
+  set_section(kSection, {{"one", LINE_PARA_END},
+                         {std::string(78, static_cast<char>(249)), LINE_RULER},
+                         {"two"},
+                         {""}});
+  console_test::WatchedKeys watched;
+  std::vector<std::string> shown;
+  watched.before_read = [&] {
+    if (shown.empty() && text_at(10, 15, 4) == "Curr") {
+      shown = {text_at(10, 15, 36), text_at(13, 15, 47), text_at(14, 15, 39)};
+    }
+  };
+  watched.add({key::ctrl('k'), '?', ' ', key::kF3});
+  edit_watched(kSection, 0, 0, watched);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Current Section Uses 4 Buffer Lines.",
+                                             "This Section will be Printed on Separate Sheet.",
+                                             "Current Section Contains 2 Print Lines."}));
+}
+
+TEST_F(SectionEditorTest, InsertedTextFillsTheLineAndGoesOnInNewLines) {
+  set_section(kSection, {{"start end", LINE_PARA_END}});
+  auto& st = addendum::section_editor_state();
+  st.section = kSection;
+  st.line = line_no(kSection, 0);
+  st.col = 6;  // before "end"
+  std::string words;
+  for (int i = 0; i < 17; ++i) words += "doc ";
+  addendum::section::pour_at_cursor(words + "doc doc doc last");
+  // The rest of the line moved behind the text, which filled the line up to
+  // column 76 and went on in a new line.
+  EXPECT_EQ(section_lines(kSection),
+            (Lines{{"start " + words}, {"doc doc doc last"}, {"end", LINE_PARA_END}}));
+  EXPECT_EQ(st.line, line_no(kSection, 1));
+  EXPECT_EQ(st.col, 16);
+}
+
+class SectionsMenuTest : public WriterFixture {};
+
+TEST_F(SectionsMenuTest, ChoosingASectionMakesItsFieldCurrentAndMarksText) {
+  set_section(2, {{"neighbourhood text"}});
+  // "R" moves to the additional comments, Enter opens them; F3 back, Esc ends.
+  keys.add({'R', key::kReturn, 'z', key::kF3, key::kEsc});
+  addendum::open_sections_menu();
+  EXPECT_EQ(addendum::section_table[2].title[1], '*');
+  EXPECT_EQ(addendum::section_table[7].title[1], '*');  // it holds the typed "z" now
+  EXPECT_EQ(addendum::section_table[3].title[1], ' ');
+  EXPECT_EQ(texts(7), (std::vector<std::string>{"z"}));
+  EXPECT_STREQ(addendum::editor_state().field_code, "R-1-1");
+  EXPECT_EQ(form::state().current_screen, form::screen_row('R', 0));
+  EXPECT_EQ(form::state().current_field, 0);
+  EXPECT_FALSE(addendum::editor_state().line_mode);  // the section editor has ended
+  EXPECT_STREQ(form::field_editor_state().field_code, "R-1-1");
+}
+
+TEST_F(SectionsMenuTest, TheBeginningSectionHasNoField) {
+  keys.add({key::kReturn, key::kF3, key::kF3});
+  addendum::open_sections_menu();
+  EXPECT_STREQ(addendum::editor_state().field_code, "");
+  EXPECT_EQ(form::state().current_screen, 0);
+  EXPECT_EQ(form::state().current_field, 0);
+}
+
+}  // namespace
+}  // namespace writer_test
