@@ -23,6 +23,7 @@
 #include "form/scratch_arena.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "library/documents.h"
 #include "platform/host_block.h"
 
 namespace app {
@@ -54,6 +55,7 @@ void reset_module_state() {
   form::reset_release_version();
 
   calc::reset_calc_state();
+  library::reset_library_state();
 
   report_locks().reset();
   set_heap_allocator(nullptr);

@@ -10,9 +10,10 @@ namespace app {
 // the window stack, the push-back keys and the Ctrl-C hooks, number and calculator flags,
 // sections, the text buffer and editor, the section editor, navigation and editor state, the report
 // file's state, the scratch arena, the custom page and the run-time table texts, the release
-// version, and the allocator and date source tests may have replaced.  What the platform layer
-// stands in for (DOS files and drives, screen memory, the keyboard device, the terminal) is the
-// machine the module runs on, not its state, and stays as it is.
+// version, the document library's command and claims, and the allocator and date source tests may
+// have replaced.  What the platform layer stands in for (DOS files and drives, screen memory, the
+// keyboard device, the terminal) is the machine the module runs on, not its state, and stays as it
+// is.
 void reset_module_state();
 
 }  // namespace app

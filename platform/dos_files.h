@@ -93,6 +93,9 @@ int dos_set_attributes(const char* path, int attributes);
 // unmatched regions give kDosErrLockViolation.
 int dos_lock(int handle, long offset, long length);
 int dos_unlock(int handle, long offset, long length);
+// True when the open handle and the DOS path name the same host file (a file
+// replaced under the name since the handle was opened is another file).
+bool dos_same_file(int handle, const char* path);
 
 // An advisory lock on a file name, held until dos_unlock_name, dos_reset or
 // the end of the process (a process that dies loses it), and kept while the

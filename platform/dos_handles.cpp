@@ -319,4 +319,13 @@ int dos_unlock(int handle, long offset, long length) {
   return fail(kDosErrLockViolation);
 }
 
+bool dos_same_file(int handle, const char* path) {
+  OpenFile* f = file(handle);
+  Resolved r;
+  struct stat st {};
+  if (f == nullptr || path == nullptr || !resolve(path, &r) || !r.exists) return false;
+  if (fstat(f->fd, &st) != 0) return false;
+  return st.st_dev == r.st.st_dev && st.st_ino == r.st.st_ino;
+}
+
 }  // namespace platform

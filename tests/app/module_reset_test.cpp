@@ -32,6 +32,7 @@
 #include "form/scratch_arena.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "library/library_state.h"
 #include "platform/host_block.h"
 #include "platform/screen_memory.h"
 
@@ -157,6 +158,15 @@ const StateCase kCases[] = {
      },
      [] {
        return flag(calc::redraw_enabled()) + std::to_string(calc::calc_state().comments_half);
+     }},
+    {"document library",
+     [] {
+       library::library_state().command.state = library::kNumber;
+       library::library_state().command.count = 2;
+     },
+     [] {
+       return std::to_string(library::library_state().command.state) +
+              std::to_string(library::library_state().command.count);
      }},
     {"report locks",
      [] {

@@ -5,6 +5,7 @@
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/dos_files.h"
+#include "support/held_child.h"
 
 using namespace platform;
 
@@ -98,42 +99,13 @@ TEST_F(DosSharing, RegionLocksExcludeOtherHandles) {
 
 // A second process holds the file: opened with the given mode and one region
 // locked.  The child waits until told to end.
-class HolderProcess {
+class HolderProcess : public test_support::HeldChild {
  public:
-  HolderProcess(const char* path, int mode, long offset, long length) {
-    int ready[2], done[2];
-    if (pipe(ready) != 0 || pipe(done) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      close(done[1]);
-      int h = dos_open(path, mode);
-      char ok = (h >= 0 && dos_lock(h, offset, length) == 0) ? 'y' : 'n';
-      (void)!write(ready[1], &ok, 1);
-      char c;
-      (void)!read(done[0], &c, 1);
-      _exit(0);
-    }
-    close(ready[1]);
-    close(done[0]);
-    done_ = done[1];
-    char ok = 'n';
-    held_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
-    close(ready[0]);
-  }
-  ~HolderProcess() { release(); }
-  bool held() const { return held_; }
-  void release() {
-    if (pid_ <= 0) return;
-    close(done_);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int done_ = -1;
-  bool held_ = false;
+  HolderProcess(const char* path, int mode, long offset, long length)
+      : HeldChild([=] {
+          int h = dos_open(path, mode);
+          return h >= 0 && dos_lock(h, offset, length) == 0;
+        }) {}
 };
 
 TEST_F(DosSharing, AnotherProcessIsExcludedToo) {

@@ -86,11 +86,12 @@ struct BeepCase {
   unsigned long beeps;
 };
 
+// The document keys beep where the document library does not take them: at a restricted prompt.
 TEST_F(KeyMapTest, KeysThatDoNothingHereBeepOnceOrTwice) {
   const BeepCase cases[] = {
       {key::ctrl('b'), false, false, 1}, {key::ctrl('n'), false, false, 1},
-      {key::kF6, false, false, 1},       {key::shift_fn(6), false, false, 1},
-      {key::alt_fn(6), false, false, 1}, {key::ctrl('k'), false, false, 2},
+      {key::kF6, false, true, 1},        {key::shift_fn(6), false, true, 1},
+      {key::alt_fn(6), false, true, 1},  {key::ctrl('k'), false, false, 2},
       {key::kAltI, false, false, 2},     {key::kCtrlEnd, false, false, 2},
       {key::kCtrlPgDn, false, false, 2}, {key::kCtrlHome, false, false, 2},
       {key::kCtrlPgUp, false, false, 2}, {key::alt('w'), false, false, 1},
