@@ -9,14 +9,13 @@
 #include "addendum/block_commands.h"
 #include "addendum/block_file.h"
 #include "addendum/block_lines.h"
+#include "addendum/document_printer.h"
 #include "addendum/file_picker.h"
 #include "addendum/section_editor_internal.h"
 #include "addendum/work_buffers.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "platform/dos_files.h"
-#include "platform/host_block.h"
-#include "platform/run_program.h"
 
 namespace addendum {
 
@@ -24,19 +23,7 @@ namespace {
 
 SectionEditorState& S() { return section_editor_state(); }
 
-constexpr char kPrinterProgram[] = "INKOUT.COM";
-constexpr console::WindowRect kSpawnErrorBox{8, 21, 13, 57};
-constexpr int kMessageColour = colour::kMessage;
 constexpr int kIndicatorColour = colour::kMessage;
-
-void show_spawn_error() {
-  const console::WindowRect& b = kSpawnErrorBox;
-  console::SavedWindow saved(b.top, b.left, b.bottom + 1, b.right + 1);
-  console::draw_box(b.left, b.top, b.right, b.bottom, "", kMessageColour);
-  console::put_text(10, 23, "Error...Cannot Spawn INKOUT.COM", kMessageColour);
-  console::put_text(11, 27, "Press any key to continue", kMessageColour);
-  console::get_key();
-}
 
 // The second key as its letter: a control character stands for its letter.
 char command_letter(KeyCode k) {
@@ -149,22 +136,8 @@ void print_block_file() {
   char path[kPathBufferSize];
   if (pick_file(path, sizeof path, "Print Block Name:", false) == 0) return;
   console::SavedWindow screen(0, 0, 24, 79);
-  char program[kPathBufferSize * 2] = {};
-  if (platform::host().attached()) {
-    std::snprintf(program, sizeof program, "%s%s%s",
-                  platform::host().text(platform::hb::kPrintDrive),
-                  platform::host().text(platform::hb::kPrintDir), kPrinterProgram);
-  }
-  // The command tail: a length byte, a blank, the name and a carriage return.
-  const std::size_t name_length = std::strlen(path);
-  if (name_length + 1 > platform::kCommandTailText) {
-    show_spawn_error();
-    return;
-  }
-  char tail[platform::kCommandTailText + 4];
-  std::snprintf(tail, sizeof tail, "%c %s\r", static_cast<char>(name_length + 1), path);
-  const unsigned result = platform::run_program(program, tail);
-  if ((result & 0xFF00) == 0xFF00) show_spawn_error();
+  // Only a printer that could not be started is told.
+  if ((run_document_printer(path) & 0xFF00) == 0xFF00) show_spawn_error();
 }
 
 void delete_block_file() {

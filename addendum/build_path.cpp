@@ -1,7 +1,8 @@
-// build_path: drive, directory and file name into the path buffer.
+// build_path: drive, directory and file name into the path buffer; library file names.
 #include "addendum/build_path.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -65,6 +66,17 @@ bool build_path(const char* drive_field, const char* dir_field, const char* file
 bool build_host_path(std::size_t drive_offset, std::size_t dir_offset, const char* file_name) {
   return build_path(platform::host().text(drive_offset), platform::host().text(dir_offset),
                     file_name);
+}
+
+void library_file_name(const char* base, const char* form_ext, char* out, std::size_t out_size) {
+  char ext[4] = {};
+  std::snprintf(ext, sizeof ext, "%s", form_ext != nullptr ? form_ext : "");
+  const std::size_t len = std::strlen(ext);
+  if (len == 0)
+    ext[0] = 'D';
+  else
+    ext[len - 1] = 'D';
+  std::snprintf(out, out_size, "%s.%s", base, ext);
 }
 
 }  // namespace addendum

@@ -1,5 +1,5 @@
 // Full DOS paths from a drive/directory pair of the HostBlock and a file name,
-// built into the 80-byte path buffer.
+// built into the 80-byte path buffer, and the names of library files.
 #pragma once
 #include <cstddef>
 
@@ -19,5 +19,10 @@ bool build_path(const char* drive_field, const char* dir_field, const char* file
 
 // The same for a pair given by its HostBlock offsets (platform::hb::kDataDrive, ...).
 bool build_host_path(std::size_t drive_offset, std::size_t dir_offset, const char* file_name);
+
+// The name of a library file beside the form: base (a field code, "SCRAP", or "*" for a
+// pattern), a dot and the form extension (at most three characters) with its last letter
+// replaced by 'D'.  A name longer than out is cut to fit.
+void library_file_name(const char* base, const char* form_ext, char* out, std::size_t out_size);
 
 }  // namespace addendum

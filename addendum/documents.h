@@ -1,7 +1,12 @@
-// The document library as the text editor and the field editor use it: the in-text document
-// command of F6, Shift-F6 and Alt-F6, the browser, the F6 that ends a field, the status line
-// and the claims on library files; the document library defines it (library/).
+// The document library as the text editor, the field editor and the section editor use it: the
+// in-text document command of F6, Shift-F6 and Alt-F6, the browser, the F6 that ends a field,
+// the status line, the claims on library files, and the documents and scraps that the section
+// editor inserts; the document library defines it (library/).
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "platform/key_codes.h"
 
 namespace library {
@@ -35,5 +40,17 @@ void clear_doc_status();
 
 // Gives up the claim on a library file (the field's or the scrap file).
 void release_file(const char* path);
+
+// The section editor's F6 and Shift-F6.  The DOS path of the document file of a field code
+// (scraps: the scrap file) in the library directory; false (out empty) when it does not fit in
+// `size` bytes.
+bool library_file_path(const char* field_code, bool scraps, char* out, std::size_t size);
+// The lines (at most ten) of each document that a number list ("3,7,12") names, in the list's
+// order; a number without a document gives nothing.
+std::vector<std::vector<std::string>> library_read_documents(const char* path, const char* list);
+// The browser over the file, placed after the current field: the first number typed in it (0
+// when none was chosen) and the whole list typed in *list.  The caller saves and restores the
+// screen it covers.
+int library_browse(const char* path, bool scraps, std::string* list);
 
 }  // namespace library

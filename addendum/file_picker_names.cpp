@@ -7,6 +7,7 @@
 #include <string>
 
 #include "addendum/addendum_places.h"
+#include "addendum/build_path.h"
 #include "addendum/file_picker.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
@@ -54,17 +55,9 @@ int compare_entries(const void* a, const void* b) {
 }  // namespace
 
 bool default_pick_pattern(char* out, std::size_t out_size) {
-  char ext[4] = {};
-  if (platform::host().attached())
-    std::snprintf(ext, sizeof ext, "%s", platform::host().form_ext());
-  const std::size_t length = std::strlen(ext);
-  if (length == 0) {
-    ext[0] = 'D';
-  } else {
-    ext[length - 1] = 'D';
-  }
   char name[16];
-  std::snprintf(name, sizeof name, "*.%s", ext);
+  library_file_name("*", platform::host().attached() ? platform::host().form_ext() : "", name,
+                    sizeof name);
   char path[kPathBufferSize];
   PathBufferKeeper keep;
   if (!path_in_pair(platform::hb::kLibraryDrive, platform::hb::kLibraryDir, name, path))

@@ -19,6 +19,8 @@ constexpr std::uint8_t LINE_HIGHLIGHT = 0x02;  // paragraph highlight mark
 constexpr std::uint8_t LINE_DEFAULT = 0x08;    // taken from the defaults addendum
 constexpr std::uint8_t LINE_RULER = 0x10;      // tab ruler line, never printed
 constexpr std::uint8_t LINE_STAR = 0x20;       // paragraph star mark
+// A ruler line's text has one of "L", "D" or "R" at each tab stop and this character elsewhere.
+constexpr unsigned char kRulerNoStop = 249;
 constexpr std::uint8_t kKnownLineFlags =
     LINE_PARA_END | LINE_HIGHLIGHT | LINE_DEFAULT | LINE_RULER | LINE_STAR;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "addendum/library_reading.h"
+#include "addendum/documents.h"
 #include "addendum/paragraph_reflow.h"
 #include "addendum/section_editor_internal.h"
 #include "addendum/text_editor.h"
@@ -51,29 +51,11 @@ bool ask_numbers(bool scrap, std::string* list) {
   }
 }
 
-std::vector<int> numbers_of(const std::string& list) {
-  std::vector<int> out;
-  int n = 0;
-  bool any = false;
-  for (char c : list + ",") {
-    if (c >= '0' && c <= '9') {
-      if (n < 100000) n = n * 10 + (c - '0');
-      any = true;
-    } else {
-      if (any && n > 0) out.push_back(n);
-      n = 0;
-      any = false;
-    }
-  }
-  return out;
-}
-
 // The documents' text, one blank between documents and between their lines.
-std::string documents_text(const char* path, const std::vector<int>& numbers) {
+std::string documents_text(const char* path, const std::string& list) {
   std::string text;
-  for (int n : numbers) {
-    std::vector<std::string> lines;
-    if (!library::library_read_document(path, n, &lines)) continue;
+  for (const std::vector<std::string>& lines :
+       library::library_read_documents(path, list.c_str())) {
     for (const std::string& l : lines) {
       if (l.empty()) continue;
       if (!text.empty()) text += ' ';
@@ -131,11 +113,9 @@ void pour_at_cursor(const std::string& text) {
 void insert_documents(bool scrap) {
   SectionEditorState& st = S();
   char path[kPathBufferSize];
-  if (!library::library_file_path(editor_state().field_code, scrap, path, sizeof path)) {
-    console::beep();
-    return;
-  }
-  if (path[0] == '\0' || !platform::dos_exists(path)) {
+  // The beginning and ending sections have no field code, so no document file of their own.
+  if (!library::library_file_path(editor_state().field_code, scrap, path, sizeof path) ||
+      !platform::dos_exists(path)) {
     console::put_text(kTopBorderRow, kPromptCol, "No Documents Available", kPromptColour);
     // The message stands until the next key, which then acts as usual.
     const KeyCode k = console::get_key();
@@ -151,7 +131,7 @@ void insert_documents(bool scrap) {
     console::SavedWindow screen(0, 0, 24, 79);
     library::library_browse(path, scrap, &list);
   }
-  const std::string text = documents_text(path, numbers_of(list));
+  const std::string text = documents_text(path, list);
   if (text.empty()) return;
   const int top = top_position();
   pour_at_cursor(text);

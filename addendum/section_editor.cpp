@@ -2,7 +2,6 @@
 // key it ended with, and the motions between lines, by pages and paragraphs.
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 
 #include "addendum/block_commands.h"
 #include "addendum/extract.h"
@@ -28,16 +27,9 @@ namespace {
 
 SectionEditorState& S() { return section_editor_state(); }
 
-bool is_any(KeyCode key, std::initializer_list<KeyCode> keys) {
-  for (KeyCode k : keys) {
-    if (k == key) return true;
-  }
-  return false;
-}
-
 // Keys before which the current paragraph is refilled.
 bool is_vertical_key(KeyCode key) {
-  return is_any(
+  return key::is_one_of(
       key, {key::kUp, key::kDown, key::kPgUp, key::kPgDn, key::kHome, key::kEnd, key::ctrl('b'),
             key::ctrl('c'), key::ctrl('e'), key::ctrl('r'), key::ctrl('x'), key::kF5, key::kF9,
             key::kCtrlEnd, key::kCtrlPgDn, key::kCtrlHome, key::kCtrlPgUp});
@@ -130,13 +122,13 @@ int word_right_of(int index, int col) {
 // The block-mode column motions; false when the cursor is at the line's edge.
 bool move_in_line(KeyCode key) {
   const int length = line_length(S().line);
-  if (is_any(key, {key::kLeft, key::kF7})) {
+  if (key::is_one_of(key, {key::kLeft, key::kF7})) {
     if (S().col == 0) return false;
     --S().col;
-  } else if (is_any(key, {key::ctrl('a'), key::ctrl('s'), key::kCtrlLeft})) {
+  } else if (key::is_one_of(key, {key::ctrl('a'), key::ctrl('s'), key::kCtrlLeft})) {
     if (S().col == 0) return false;
     S().col = word_left_of(S().line, S().col);
-  } else if (is_any(key, {key::kRight, key::kF8})) {
+  } else if (key::is_one_of(key, {key::kRight, key::kF8})) {
     if (S().col >= length) return false;
     ++S().col;
   } else {
@@ -158,14 +150,14 @@ Flow act_on_key(KeyCode key) {
       edit();
     }
   };
-  if (is_any(key, {key::kLeft, key::ctrl('s'), key::kF7, key::ctrl('a'), key::kCtrlLeft})) {
+  if (key::is_one_of(key, {key::kLeft, key::ctrl('s'), key::kF7, key::ctrl('a'), key::kCtrlLeft})) {
     if (!block || !move_in_line(key)) to_previous_line_end();
-  } else if (is_any(key,
-                    {key::kRight, key::kF8, key::ctrl('d'), key::ctrl('f'), key::kCtrlRight})) {
+  } else if (key::is_one_of(
+                 key, {key::kRight, key::kF8, key::ctrl('d'), key::ctrl('f'), key::kCtrlRight})) {
     if (!block || !move_in_line(key)) to_next_line_start();
-  } else if (is_any(key, {key::kUp, key::ctrl('e'), key::kF5})) {
+  } else if (key::is_one_of(key, {key::kUp, key::ctrl('e'), key::kF5})) {
     line_up();
-  } else if (is_any(key, {key::kDown, key::ctrl('x'), key::kF9})) {
+  } else if (key::is_one_of(key, {key::kDown, key::ctrl('x'), key::kF9})) {
     line_down();
   } else if (key == key::kPgUp || key == key::ctrl('r')) {
     page(-1);
@@ -189,7 +181,7 @@ Flow act_on_key(KeyCode key) {
     }
   } else if (key == key::kReturn) {
     unless_block(split_line);
-  } else if (is_any(key, {key::kDel, key::ctrl('g'), key::ctrl('t')})) {
+  } else if (key::is_one_of(key, {key::kDel, key::ctrl('g'), key::ctrl('t')})) {
     unless_block(join_after_delete);
   } else if (key == key::ctrl('y')) {
     unless_block(delete_line);

@@ -23,9 +23,9 @@ constexpr int kBlockIndicatorCol = 2;
 constexpr char kWindowTitle[] = " ADDENDUM ";
 constexpr char kReturnHint[] = " <F3>,<ESC> RETURN TO FORM ";
 
-constexpr unsigned char kNoStop = 249;       // a ruler column without a tab stop
-constexpr unsigned char kPlainMargin = 179;  // the margin of a line without marks
-constexpr unsigned char kBorderChar = 196;   // the window's horizontal frame
+constexpr unsigned char kNoStop = kRulerNoStop;  // a ruler column without a tab stop
+constexpr unsigned char kPlainMargin = 179;      // the margin of a line without marks
+constexpr unsigned char kBorderChar = 196;       // the window's horizontal frame
 
 // Colour indexes of the window, by what it draws in them.
 constexpr int kWindowInsideColour = colour::kEmpty;

@@ -1,10 +1,10 @@
 // The key map of the text editor: what each command key does in field mode
 // and in addendum line mode.
 #include <cstring>
-#include <initializer_list>
 
 #include "addendum/addendum_writer.h"
 #include "addendum/help.h"
+#include "addendum/line_pool.h"
 #include "addendum/sections.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
@@ -17,34 +17,25 @@ namespace addendum::editor {
 
 namespace {
 
-constexpr unsigned char kRulerBlank = 249;
-
-bool is_any(KeyCode key, std::initializer_list<KeyCode> keys) {
-  for (KeyCode k : keys) {
-    if (k == key) return true;
-  }
-  return false;
-}
-
 // Keys that leave in both modes.
 bool is_leaving_key(KeyCode key) { return console::has_property(key, console::kLeavesText); }
 
 bool is_single_beep_key(KeyCode key) {
-  return is_any(key, {key::ctrl('b'), key::ctrl('n'), key::kF6, key::shift_fn(6)});
+  return key::is_one_of(key, {key::ctrl('b'), key::ctrl('n'), key::kF6, key::shift_fn(6)});
 }
 
 bool is_double_beep_key(KeyCode key) {
-  return is_any(key, {key::ctrl('k'), key::kAltI, key::kCtrlEnd, key::kCtrlPgDn, key::kCtrlHome,
-                      key::kCtrlPgUp});
+  return key::is_one_of(key, {key::ctrl('k'), key::kAltI, key::kCtrlEnd, key::kCtrlPgDn,
+                              key::kCtrlHome, key::kCtrlPgUp});
 }
 
 // Keys that end an active alignment.
 bool ends_alignment(KeyCode key) {
   if (console::has_property(key, console::kKeepsAlignment)) return false;
-  return is_any(key, {key::kLeft, key::ctrl('s'), key::kF7, key::kUp, key::ctrl('e'), key::kF5,
-                      key::kDown, key::ctrl('x'), key::kF9, key::kHome, key::ctrl('a'),
-                      key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight, key::kReturn, key::ctrl('y'),
-                      key::kAltT, key::kAltC, key::kAltM}) ||
+  return key::is_one_of(key, {key::kLeft, key::ctrl('s'), key::kF7, key::kUp, key::ctrl('e'),
+                              key::kF5, key::kDown, key::ctrl('x'), key::kF9, key::kHome,
+                              key::ctrl('a'), key::kCtrlLeft, key::ctrl('f'), key::kCtrlRight,
+                              key::kReturn, key::ctrl('y'), key::kAltT, key::kAltC, key::kAltM}) ||
          is_single_beep_key(key) || is_leaving_key(key);
 }
 
@@ -86,7 +77,7 @@ Outcome delete_here(bool line_mode, bool ruler) {
   const int pos = cursor_pos();
   if (ruler) {
     if (pos < text_length()) {
-      buf[pos] = static_cast<char>(kRulerBlank);
+      buf[pos] = static_cast<char>(addendum::kRulerNoStop);
       redraw_from(pos);
     }
     return Outcome::kStay;
@@ -102,7 +93,7 @@ Outcome backspace(bool ruler) {
   const int pos = cursor_pos();
   if (pos == 0) return Outcome::kStay;
   if (ruler) {
-    buf[pos - 1] = static_cast<char>(kRulerBlank);
+    buf[pos - 1] = static_cast<char>(addendum::kRulerNoStop);
     redraw_from(pos - 1);
     cursor_prev();
     return Outcome::kStay;

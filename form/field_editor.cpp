@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "addendum/addendum_writer.h"
-#include "addendum/build_path.h"
 #include "addendum/documents.h"
 #include "addendum/help.h"
 #include "addendum/text_buffer.h"
@@ -23,7 +22,6 @@
 #include "form/recalc.h"
 #include "form/report_commands.h"
 #include "form/screen_tables.h"
-#include "platform/host_block.h"
 
 namespace form {
 
@@ -51,18 +49,6 @@ const char* type_word(int type) {
     default:
       return "CHECK ";
   }
-}
-
-void library_file_name(const char* base, const char* form_ext, char* out, std::size_t out_size) {
-  char ext[4] = {};
-  std::snprintf(ext, sizeof ext, "%s", form_ext != nullptr ? form_ext : "");
-  const std::size_t len = std::strlen(ext);
-  if (len == 0)
-    ext[0] = 'D';
-  else
-    ext[len - 1] = 'D';
-  // A name longer than out is cut to fit; callers size out for the field-code names.
-  std::snprintf(out, out_size, "%.*s.%s", static_cast<int>(std::strlen(base)), base, ext);
 }
 
 namespace {
@@ -190,13 +176,6 @@ Step enter_and_act(const FieldEntry* fields, const TextGeometry* geometries, cha
   return act_on_key(fields, geometries, values, f, key, menu_flag);
 }
 
-void release_claim(const char* name) {
-  if (addendum::path_buffer() == nullptr ||
-      !addendum::build_host_path(platform::hb::kLibraryDrive, platform::hb::kLibraryDir, name))
-    return;
-  library::release_file(addendum::path_buffer());
-}
-
 // The way out of a field: its label back at rest, the exit triggers, the library claims.
 void exit_step(const FieldEntry* fields, int& f, int& key) {
   const ModuleState& st = state();
@@ -213,20 +192,13 @@ void exit_step(const FieldEntry* fields, int& f, int& key) {
   }
   f = calc::run_exit_triggers(f, key);
   if (f != st.current_field && (es.docs_claimed || es.scraps_claimed)) {
-    // The library files: the field code, or SCRAP, with the form extension's last letter 'D',
-    // in the library directory.
-    char name[kEditorCodeSize + 8];
-    const char* ext = platform::host().attached() ? platform::host().form_ext() : "";
-    if (es.docs_claimed) {
-      library_file_name(es.field_code, ext, name, sizeof name);
-      release_claim(name);
-      es.docs_claimed = false;
-    }
-    if (es.scraps_claimed) {
-      library_file_name("SCRAP", ext, name, sizeof name);
-      release_claim(name);
-      es.scraps_claimed = false;
-    }
+    char path[addendum::kPathBufferSize];
+    if (es.docs_claimed && library::library_file_path(es.field_code, false, path, sizeof path))
+      library::release_file(path);
+    if (es.scraps_claimed && library::library_file_path(es.field_code, true, path, sizeof path))
+      library::release_file(path);
+    es.docs_claimed = false;
+    es.scraps_claimed = false;
   }
   if (f == -2) {
     f = -1;

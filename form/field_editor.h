@@ -70,10 +70,6 @@ int prev_on_row(const FieldEntry* fields);
 // Fills saved_texts from field f (a group head: its value and the marks of its boxes).
 void snapshot_field(const FieldEntry* fields, char* const* values, int f);
 
-// The name of a library file beside the form: base (a field code or "SCRAP"), a dot and the
-// form extension (at most three characters) with its last letter replaced by 'D'.
-void library_file_name(const char* base, const char* form_ext, char* out, std::size_t out_size);
-
 // The type word shown at row 24, column 74 for a field type.
 const char* type_word(int type);
 

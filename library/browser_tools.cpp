@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addendum/document_printer.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
@@ -14,8 +15,6 @@
 #include "library/library_rewrite.h"
 #include "library/library_state.h"
 #include "library/number_list.h"
-#include "platform/host_block.h"
-#include "platform/run_program.h"
 
 namespace library {
 
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kQuestionColour = colour::kBox, kFindColour = colour::kBackground;
 constexpr int kLabelColour = colour::kHighlight, kBusyColour = colour::kMessage;
-constexpr char kPrinterName[] = "inkout.com";
 
 }  // namespace
 
@@ -42,20 +40,9 @@ void Browser::blank_listed() {
 
 void Browser::print_file() const {
   console::SavedWindow screen(0, 0, 24, 79);
-  char program[96] = {};
-  if (platform::host().attached())
-    std::snprintf(program, sizeof program, "%.3s%.64s%s",
-                  platform::host().text(platform::hb::kPrintDrive),
-                  platform::host().text(platform::hb::kPrintDir), kPrinterName);
   const std::size_t slash = path_.find_last_of('\\');
   const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  char tail[platform::kCommandTailText + 2];
-  std::snprintf(tail, sizeof tail, "%c %s\r", static_cast<char>(name.size() + 1), name.c_str());
-  if (platform::run_program(program, tail) == 0) return;
-  console::draw_box(21, 8, 57, 13, "", kBusyColour);
-  console::put_text(10, 23, "Error...Cannot Spawn INKOUT.COM", kBusyColour);
-  console::put_text(11, 27, "Press any key to continue", kBusyColour);
-  console::get_key();
+  if (addendum::run_document_printer(name.c_str()) != 0) addendum::show_spawn_error();
 }
 
 // Asks until RETURN, N or Y (RETURN is N), beeping before each key.

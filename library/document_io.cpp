@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "addendum/addendum_places.h"
+#include "addendum/build_path.h"
 #include "console/keyboard.h"
 #include "form/field_editor.h"
 #include "library/claims.h"
@@ -23,7 +24,7 @@ bool library_path(const char* base, char* out, std::size_t size) {
   if (base == nullptr || size < addendum::kPathBufferSize) return false;
   char name[addendum::kPathBufferSize];
   const char* ext = platform::host().attached() ? platform::host().form_ext() : "";
-  form::library_file_name(base, ext, name, sizeof name);
+  addendum::library_file_name(base, ext, name, sizeof name);
   return addendum::path_in_pair(platform::hb::kLibraryDrive, platform::hb::kLibraryDir, name, out);
 }
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "addendum/documents.h"
-#include "addendum/library_reading.h"
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/work_buffers.h"
@@ -64,11 +63,13 @@ bool library_file_path(const char* field_code, bool scraps, char* out, std::size
   return scraps ? scrap_file_path(out, size) : document_file_path(field_code, out, size);
 }
 
-bool library_read_document(const char* path, int n, std::vector<std::string>* lines) {
-  std::optional<DocLines> doc = read_doc(path, n);
-  if (!doc) return false;
-  if (lines != nullptr) *lines = std::move(*doc);
-  return true;
+std::vector<DocLines> library_read_documents(const char* path, const char* list) {
+  std::vector<DocLines> documents;
+  for (int n : list_numbers(list)) {
+    std::optional<DocLines> doc = read_doc(path, n);
+    if (doc) documents.push_back(std::move(*doc));
+  }
+  return documents;
 }
 
 int library_browse(const char* path, bool scraps, std::string* list) {

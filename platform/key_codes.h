@@ -3,6 +3,7 @@
 // BIOS scan code in the high byte.  0 means "no key".
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 using KeyCode = std::uint16_t;
 
@@ -59,6 +60,14 @@ constexpr KeyCode kFirstComparableJump = ctrl_fn(1), kLastComparableJump = ctrl_
 constexpr bool is_column_swap(int k) { return k >= kFirstColumnSwap && k <= kLastColumnSwap; }
 constexpr bool is_comparable_jump(int k) {
   return k >= kFirstComparableJump && k <= kLastComparableJump;
+}
+
+// Whether a key is one of those listed.
+constexpr bool is_one_of(KeyCode k, std::initializer_list<KeyCode> keys) {
+  for (KeyCode listed : keys) {
+    if (listed == k) return true;
+  }
+  return false;
 }
 
 }  // namespace key

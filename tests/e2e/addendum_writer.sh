@@ -1,8 +1,10 @@
 # The addendum writer through the real program: Alt-A on the menu page, three
 # paragraphs and a ruler with aligned figures in a section, a comment field
-# that outgrows itself into its section ("See Attached Addendum."), a block
-# written with ^K W and read into another section with ^K R, and the addendum
-# reloaded into the same lines after a save and a new start.
+# that outgrows itself into its section ("See Attached Addendum."), a wording
+# stored in that field's document library and brought into its section with
+# F6 and its number, a block written with ^K W and read into another section
+# with ^K R, and the addendum reloaded into the same lines after a save and a
+# new start.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -63,6 +65,16 @@ e2e_wait_for_code "A-1-1"
 for i in $(seq 7); do e2e_keys Enter; done
 e2e_wait_for_code "A-1-8"
 e2e_wait_for "ADDEND"
+# First a wording stored as document 1 of the field, then the field emptied.
+e2e_keys -l "Parcel 9 of the county map"
+e2e_wait_for "Legal Desc.: Parcel 9 of the county map"
+e2e_keys F6
+e2e_wait_for "~"
+e2e_keys F6 F6
+e2e_wait_for "<Doc saved as 1>"
+[ -f "$ws/LIBRARY/A-1-8.LND" ] || e2e_fail "no document file A-1-8.LND"
+e2e_keys C-y
+e2e_wait_for "Legal Desc.: ____"
 e2e_keys -l "Lot 5 Block 7 of the Smith Subdivision"
 e2e_keys M-a
 e2e_wait_for "RETURN TO FORM"
@@ -87,6 +99,12 @@ e2e_wait_gone "Write Block Name:"
 [ -f "$ws/LIBRARY/LEGAL.LND" ] || e2e_fail "no block file LEGAL.LND"
 head -c 4 "$ws/LIBRARY/LEGAL.LND" | od -An -tx1 | grep -q "ff 01 01 00" ||
   e2e_fail "the block file lacks its mark"
+# The field's document 1 comes into its section: F6, its number, RETURN.
+e2e_keys Enter F6
+e2e_wait_for "Documents Available:"
+e2e_keys 1 Enter
+e2e_wait_gone "Documents Available:"
+e2e_wait_for "Parcel 9 of the county map"
 e2e_keys F3
 e2e_wait_for "ADDENDUM WRITER SECTIONS"
 e2e_keys 2 Enter

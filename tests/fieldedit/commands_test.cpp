@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "addendum/build_path.h"
 #include "addendum/help.h"
 #include "fieldedit/editor_fixture.h"
 #include "support/module_fixture.h"
@@ -137,7 +138,7 @@ class LibraryName : public test_support::ModuleParamFixture<LibraryNameCase> {};
 TEST_P(LibraryName, ExtensionEndsInD) {
   const LibraryNameCase& c = GetParam();
   char name[24];
-  form::library_file_name(c.base, c.ext, name, sizeof name);
+  addendum::library_file_name(c.base, c.ext, name, sizeof name);
   EXPECT_STREQ(name, c.name);
 }
 

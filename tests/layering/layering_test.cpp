@@ -135,11 +135,11 @@ struct SymbolName {
 
 SymbolName name_of(const std::string& symbol) {
   std::string plain;
-  int depth = 0;  // template arguments are left out
+  int depth = 0;  // template arguments and ABI tags ("[abi:cxx11]") are left out
   for (char c : symbol.substr(0, symbol.find('('))) {
-    if (c == '<') ++depth;
+    if (c == '<' || c == '[') ++depth;
     if (depth == 0) plain += c;
-    if (c == '>') --depth;
+    if (c == '>' || c == ']') --depth;
   }
   const std::size_t first = plain.find("::"), last = plain.rfind("::");
   if (first == std::string::npos) return {"", plain};
@@ -329,10 +329,16 @@ TEST(Layering, EachLibraryLinksOnlyToLayersBelowIt) {
 TEST(Layering, ACallUpThatNoLowHeaderDeclaresIsFound) {
   const std::map<std::string, LibrarySymbols> libraries = {
       {"console", {{}, {"app::exit_with_message(int, char const*)", "app::secret()", "strlen"}}},
-      {"addendum", {{}, {"app::alloc_mem(unsigned long)", "form::field_at(int, int)"}}},
+      {"addendum",
+       {{},
+        {"app::alloc_mem(unsigned long)", "form::field_at(int, int)",
+         "library::names[abi:cxx11](char const*)"}}},
       {"calc", {{}, {"library::doc_command(unsigned short*, bool)", "library::browse()"}}},
       {"form", {{"form::field_at(int, int)"}, {}}},
-      {"library", {{"library::doc_command(unsigned short*, bool)", "library::browse()"}, {}}},
+      {"library",
+       {{"library::doc_command(unsigned short*, bool)", "library::browse()",
+         "library::names[abi:cxx11](char const*)"},
+        {}}},
       {"app",
        {{"app::exit_with_message(int, char const*)", "app::secret()",
          "app::alloc_mem(unsigned long)"},
@@ -342,7 +348,9 @@ TEST(Layering, ACallUpThatNoLowHeaderDeclaresIsFound) {
       {"console",
        {"namespace app {\nvoid exit_with_message(int code, const char* text);\n"
         "void* alloc_mem(std::size_t size);\nvoid secret_word();\n}\n"}},
-      {"addendum", {"namespace library {\nint doc_command(KeyCode* key, bool scrap);\n}\n"}},
+      {"addendum",
+       {"namespace library {\nint doc_command(KeyCode* key, bool scrap);\n"
+        "std::vector<std::string> names(const char* path);\n}\n"}},
       {"app", {"namespace app {\nvoid secret();\n}\n"}},  // above console: no way down
   };
   const UpwardCalls calls = upward_calls(libraries, headers);
@@ -351,7 +359,8 @@ TEST(Layering, ACallUpThatNoLowHeaderDeclaresIsFound) {
                            "calc needs library::browse() of library",
                            "console needs app::secret() of app",
                        }));
-  EXPECT_EQ(calls.declared.size(), 3u);  // exit_with_message, alloc_mem, doc_command
+  // exit_with_message, alloc_mem, doc_command, and names behind its ABI tag
+  EXPECT_EQ(calls.declared.size(), 4u);
 }
 
 // An extern declaration, a header of the layer above included by another name, a global: what

@@ -1,0 +1,89 @@
+// F6 and Shift-F6 in the section editor over the real library: the documents or scraps of a
+// typed number list, or those chosen in the browser, poured in at the cursor; and the section of
+// no field, which has no document file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addendum/section_editor.h"
+#include "form/module_state.h"
+#include "form/screen_tables.h"
+#include "support/scratch_drive.h"
+#include "writer/writer_fixture.h"
+
+namespace writer_test {
+namespace {
+
+// A library file: 511, the count, then each document's lines with their zeros and the end
+// byte.
+std::string library_bytes(const std::vector<std::vector<std::string>>& docs) {
+  std::string b = "\xFF\x01";
+  b += static_cast<char>(docs.size());
+  b += '\0';
+  for (const auto& doc : docs) {
+    for (const std::string& line : doc) b += line + '\0';
+    b += '\x1A';
+  }
+  return b;
+}
+
+class SectionDocumentsTest : public WriterFixture {
+ protected:
+  void SetUp() override {
+    WriterFixture::SetUp();
+    // The additional comments, opened from their field R-1-1.
+    form::state().current_screen = form::screen_row('R', 0);
+    form::state().current_page = 'R';
+    form::state().current_field = 0;
+    std::strcpy(addendum::editor_state().field_code, "R-1-1");
+    test_support::write_host_file(
+        (dir_ / "LIB" / "R-1-1.LND").string(),
+        library_bytes({{"The site is level."}, {"Utilities are public,", "and paved."}}));
+    test_support::write_host_file((dir_ / "LIB" / "SCRAP.LND").string(),
+                                  library_bytes({{"corner lot"}}));
+  }
+};
+
+TEST_F(SectionDocumentsTest, TheListedDocumentsGoInAtTheCursor) {
+  struct Case {
+    const char* name;
+    std::vector<KeyCode> keys;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"OneDocument", {key::kF6, '1', key::kReturn}, {"Note: The site is level."}},
+      {"TwoInTheListsOrder",
+       {key::kF6, '2', ',', '1', key::kReturn},
+       {"Note: Utilities are public, and paved. The site is level."}},
+      {"AScrap", {key::shift_fn(6), '1', key::kReturn}, {"Note: corner lot"}},
+      {"ANumberWithoutADocument", {key::kF6, '7', key::kReturn}, {"Note: "}},
+      {"EscTakesNothing", {key::kF6, '1', key::kEsc}, {"Note: "}},
+      // An empty list opens the browser, where the number is typed.
+      {"FromTheBrowser", {key::kF6, key::kReturn, '1', key::kReturn}, {"Note: The site is level."}},
+  };
+  for (const Case& c : cases) {
+    set_section(kSection, {{"Note: "}});
+    keys.clear();
+    edit(kSection, 0, 6, c.keys);
+    EXPECT_EQ(texts(kSection), c.after) << c.name;
+  }
+}
+
+TEST_F(SectionDocumentsTest, TheBeginningSectionHasNoDocuments) {
+  addendum::editor_state().field_code[0] = '\0';
+  set_section(addendum::kBeginningSection, {{"abc"}});
+  console_test::WatchedKeys watched;
+  std::string shown;
+  watched.before_read = [&] {
+    if (text_at(12, 1, 22) == "No Documents Available") shown = text_at(12, 1, 22);
+  };
+  watched.add({key::kF6, 'x', key::kF3});
+  edit_watched(addendum::kBeginningSection, 0, 3, watched);
+  EXPECT_EQ(shown, "No Documents Available");
+  EXPECT_EQ(texts(addendum::kBeginningSection), (std::vector<std::string>{"abcx"}));
+}
+
+}  // namespace
+}  // namespace writer_test
