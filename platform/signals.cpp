@@ -64,8 +64,9 @@ void on_continue(int) {
   wake_up();
 }
 
-// The terminal goes back to the shell for the stop; on continuing, the
-// handler returns and the driver takes the terminal again (take_continue_flag).
+// The terminal goes back to the shell for the stop; on continuing (or when
+// the stop is discarded), the handler returns and the driver takes the
+// terminal again (take_continue_flag).
 void on_stop(int) {
   const int saved_errno = errno;
   if (state.restore != nullptr) state.restore();
@@ -78,6 +79,12 @@ void on_stop(int) {
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
   raise(SIGTSTP);  // stops here until SIGCONT
+  // The terminal is taken again whether or not the process stopped: in a
+  // process group that no shell controls (started by setsid, or its shell
+  // has gone) the kernel discards the stop, and the program would go on
+  // drawing on a terminal given back to the shell.
+  continued = 1;
+  wake_up();
   struct sigaction again = {};
   again.sa_handler = on_stop;
   sigemptyset(&again.sa_mask);

@@ -19,8 +19,9 @@ void remove_terminal_signals();
 
 // True once after each terminal resize (SIGWINCH).
 bool take_resize_flag();
-// True once after each continue (SIGCONT): the process was stopped and the
-// terminal may have been used by others meanwhile.
+// True once after each continue (SIGCONT) and after each SIGTSTP whose stop
+// the kernel discarded: the terminal was given back, and may have been used
+// by others meanwhile.
 bool take_continue_flag();
 // A descriptor that becomes readable when the terminal was resized or the
 // process continued (for poll), or -1.  take_resize_flag empties it.

@@ -1,7 +1,8 @@
 // The process's terminal around a child program and a stop: when the
 // terminal is gone by the time the child ends, the program ends as on a
 // hang-up instead of waiting for keys from a terminal that is no longer
-// there; a stop gives the terminal back and a continue takes it again.
+// there; a stop gives the terminal back and a continue takes it again, and a
+// stop the kernel discards takes it again at once.
 #include "platform/terminal_lifecycle.h"
 
 #include <fcntl.h>
@@ -68,29 +69,49 @@ std::string drain(int master) {
   return out;
 }
 
-TEST(TerminalLifecycle, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
-  int master = -1, slave = -1;
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+// Forks a child that starts the terminal on the pseudo-terminal, raises SIGTSTP, waits for a
+// key once (the first wait after a stop takes the terminal again) and ends with 0 when the
+// terminal is then raw again.  The kernel discards a stop in a process group that no shell
+// controls (what setsid makes, or a group whose shell has gone); without `discarded` the
+// child gets a group of its own under this process, so that it stops however the tests
+// were started.
+pid_t start_stopping_child(int slave, bool discarded) {
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(slave, STDIN_FILENO);
-    dup2(slave, STDOUT_FILENO);
-    if (!start_terminal()) _exit(91);
-    raise(SIGTSTP);
-    keyboard().wait_for_key(0);  // the first wait after the continue takes the terminal
-    termios mode{};
-    tcgetattr(STDIN_FILENO, &mode);
-    const bool raw = (mode.c_lflag & (ECHO | ICANON)) == 0;
-    shutdown_terminal();
-    _exit(raw ? 0 : 92);
+  if (pid != 0) return pid;
+  if (discarded ? setsid() < 0 : setpgid(0, 0) != 0) _exit(93);
+  dup2(slave, STDIN_FILENO);
+  dup2(slave, STDOUT_FILENO);
+  if (!start_terminal()) _exit(91);
+  raise(SIGTSTP);
+  keyboard().wait_for_key(0);
+  termios mode{};
+  tcgetattr(STDIN_FILENO, &mode);
+  const bool raw = (mode.c_lflag & (ECHO | ICANON)) == 0;
+  shutdown_terminal();
+  _exit(raw ? 0 : 92);
+}
+
+class TerminalLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
   }
+  void TearDown() override {
+    close(master);
+    close(slave);
+  }
+  int master = -1, slave = -1;
+};
+
+TEST_F(TerminalLifecycle, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
+  const pid_t pid = start_stopping_child(slave, false);
+  ASSERT_GE(pid, 0);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-  ASSERT_TRUE(WIFSTOPPED(status));
+  ASSERT_TRUE(WIFSTOPPED(status)) << status;
   const std::string before_stop = drain(master);
   termios stopped{};
   tcgetattr(slave, &stopped);
@@ -103,8 +124,22 @@ TEST(TerminalLifecycle, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
   const std::string after = drain(master);
   EXPECT_NE(after.find("\x1b[?1049h"), std::string::npos) << after;
   EXPECT_NE(after.find("\x1b[2J"), std::string::npos);
-  close(master);
-  close(slave);
+}
+
+// A stop that never comes (the kernel discarded it) must not leave the program drawing on a
+// terminal it has given back: it takes the terminal again at once.
+TEST_F(TerminalLifecycle, AStopTheKernelDiscardsTakesTheTerminalBackAtOnce) {
+  const pid_t pid = start_stopping_child(slave, true);
+  ASSERT_GE(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string sent = drain(master);
+  const std::size_t given_back = sent.find("\x1b[?1049l");
+  ASSERT_NE(given_back, std::string::npos) << sent;
+  const std::size_t taken_again = sent.find("\x1b[?1049h", given_back);
+  ASSERT_NE(taken_again, std::string::npos) << sent;
+  EXPECT_NE(sent.find("\x1b[2J", taken_again), std::string::npos);
 }
 
 }  // namespace
