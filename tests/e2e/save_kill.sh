@@ -40,6 +40,14 @@ module_pid() {
   e2e_fail "round $round: landform did not start"
 }
 
+# The files a save writes first that are on disk, each with its inode and time of change.
+save_files() {
+  local f
+  for f in "$data/SMITH.LN~" "$data/.SMITH.LNK.new"; do
+    if [ -e "$f" ]; then stat -c '%n %i %z' "$f"; fi
+  done
+}
+
 start_module() {
   e2e_tmux respawn-pane -k -t main \
     "exec env TERM=xterm-256color '$build/menuhost' --workspace '$ws' SMITH.LND create"
@@ -63,6 +71,7 @@ for ((round = 1; round <= rounds; round++)); do
   # The module opens the report with what the last round left in it.
   e2e_wait_for "File Number: ${old}_" || e2e_fail "round $round: the report did not open with '$old'"
   pid="$(module_pid)"
+  left_before="$(save_files)"
   delay="$(printf '0.%03d' $((RANDOM % spread)))"
   if ((round % 2)); then
     f2=$((f2 + 1))
@@ -85,8 +94,11 @@ for ((round = 1; round <= rounds; round++)); do
   if [ -e "$data/SMITH.LNK" ]; then
     file_number "$data/SMITH.LNK" >/dev/null || e2e_fail "round $round: the backup does not read"
   fi
-  # A file the save writes first, left behind: the kill came in the middle of the save.
-  if [ -e "$data/SMITH.LN~" ] || [ -e "$data/.SMITH.LNK.new" ]; then cut_short=$((cut_short + 1)); fi
+  # A file the save writes first, left behind by this round's save (not an earlier one's):
+  # the kill came in the middle of the save.
+  if [ "$(save_files)" != "$left_before" ] && [ -n "$(save_files)" ]; then
+    cut_short=$((cut_short + 1))
+  fi
   old="$value"
 done
 
