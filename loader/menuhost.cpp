@@ -143,6 +143,9 @@ bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t
   if (WIFSIGNALED(ended)) {
     std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n",
                  program_file(words[0]).c_str(), WTERMSIG(ended));
+    // Read before the next program (the file selector, the module) takes the
+    // screen: a form that vanished was not left the ordinary way.
+    wait_for_enter();
   }
   if (!s.segment_file.read(s.segment)) {
     std::fprintf(stderr, "menuhost: cannot read the host segment %s\n",

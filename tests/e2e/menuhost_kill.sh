@@ -1,6 +1,7 @@
-# Killing the programs: after SIGKILL of the module (which leaves the terminal raw) the
-# "Report name" prompt echoes and takes Enter; SIGTERM and SIGHUP of menuhost remove its
-# host segment file (and SIGTERM ends the module it waits for).
+# Killing the programs: after SIGKILL of the module (which leaves the terminal raw) menuhost
+# says so and waits for Enter, and the "Report name" prompt echoes and takes Enter; SIGTERM
+# and SIGHUP of menuhost remove its host segment file (and SIGTERM ends the module it waits
+# for).
 set -euo pipefail
 build="$1"
 source="$2"
@@ -15,6 +16,10 @@ module="$(e2e_pid_of landform)"
 [ -n "$module" ] || e2e_fail "no module process"
 kill -KILL "$module"
 e2e_wait_for "ended abnormally (signal 9)"
+# The note waits to be read before the file selector comes.
+e2e_wait_for "Press Enter to continue:"
+! e2e_screen | grep -qF "Report name (Enter to quit):" || e2e_fail "the note did not wait"
+e2e_keys Enter
 e2e_wait_for "Report name (Enter to quit):"
 e2e_keys JONES.LND
 e2e_wait_for "Report name (Enter to quit): JONES.LND"
