@@ -33,14 +33,16 @@ bool make_dirs(const std::string& path) {
 
 namespace {
 
-// Writes a whole text file through a new temporary file beside it that then
-// takes its name in one step, so that a kill or a full disk never leaves half
-// a settings file.  A file that is a link is replaced where the link points,
-// with the modes it had.
-bool replace_file(const std::string& named, const std::string& text) {
+// Writes a whole file through a new temporary file beside it (made with a
+// name of its own, never an existing file or link) that then takes its name
+// in one step, so that a kill or a full disk never leaves half a file.  With
+// `follow_link`, a file that is a link is replaced where the link points (the
+// appraiser's own settings link); without it the name itself is replaced.
+// The file keeps the modes it had.
+bool replace_file(const std::string& named, const std::string& text, bool follow_link = true) {
   std::string path = named;
   char real[PATH_MAX];
-  if (realpath(named.c_str(), real) != nullptr) path = real;
+  if (follow_link && realpath(named.c_str(), real) != nullptr) path = real;
   struct stat old {};
   const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   std::string temp = path + ".XXXXXX";
@@ -173,13 +175,14 @@ bool install_help_file(const std::string& source, const std::string& workspace,
   const fs::path target = fs::path(dir) / "FORM.HLP";
   if (fs::exists(target, ec) && fs::last_write_time(target, ec) >= fs::last_write_time(source, ec))
     return true;
-  // Copy beside the target and rename, so the module never sees half a file.
-  const fs::path temp = fs::path(dir) / "FORM.HL~";
-  fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  fs::rename(temp, target, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  // Written beside the target under a fresh name and renamed, so the module
+  // never sees half a file and a planted FORM.HLP link is replaced, not
+  // followed.
+  std::ifstream in(source, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) return false;
+  return replace_file(target.string(), text.str(), /*follow_link=*/false);
 }
 
 }  // namespace loader

@@ -57,6 +57,21 @@ TEST_F(HelpInstallTest, ReplacesAnOlderCopyAndKeepsANewerOne) {
   EXPECT_EQ(read_host_file(target()), "user's own help");
 }
 
+// Links planted at the help file's name or beside it are never written
+// through: the name itself is replaced and the files they point to keep
+// their bytes.
+TEST_F(HelpInstallTest, PlantedLinksAreReplacedNotFollowed) {
+  const fs::path outside = root / "outside.txt";
+  write_host_file(outside, "not yours");
+  fs::last_write_time(outside, fs::last_write_time(source) - std::chrono::hours(1));
+  fs::create_symlink(outside, target());
+  fs::create_symlink(outside, root / "ws" / "PROGRAM" / "FORM.HL~");
+  EXPECT_TRUE(loader::install_help_file(source, (root / "ws").string(), settings));
+  EXPECT_EQ(read_host_file(outside), "not yours");
+  EXPECT_FALSE(fs::is_symlink(target()));
+  EXPECT_EQ(read_host_file(target()), "new help");
+}
+
 TEST_F(HelpInstallTest, AMissingSourceChangesNothing) {
   EXPECT_FALSE(loader::install_help_file(root / "none.hlp", (root / "ws").string(), settings));
   EXPECT_FALSE(fs::exists(target()));
