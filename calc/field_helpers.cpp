@@ -70,16 +70,18 @@ void copy_to_field(FieldCode f, const char* text, bool keep_text) {
   const form::FieldEntry& field = field_entry(f);
   const double x = console::text_to_number(text, field.width);
   if (text[0] != '\0' && (!console::number_flags().number_valid || keep_text)) {
-    // A text longer than the field is cut to the width rather than read as a number.
     char copy[kNumberScratchSize];
     std::snprintf(copy, sizeof copy, "%s", text);
     trim_blanks(copy);
     apply_capitals_mode(copy);
     const int width = scratch_width(field);
-    char padded[kNumberScratchSize];
-    std::snprintf(padded, sizeof padded, "%-*.*s", width, width, copy);
-    put_field_text(f, padded);
-    return;
+    // A text that fits is stored padded to the width; a longer one gives way to its number.
+    if (std::strlen(copy) <= static_cast<std::size_t>(width)) {
+      char padded[kNumberScratchSize];
+      std::snprintf(padded, sizeof padded, "%-*s", width, copy);
+      put_field_text(f, padded);
+      return;
+    }
   }
   put_field_number(f, x);
 }

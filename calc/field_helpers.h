@@ -45,8 +45,8 @@ void put_field_number(FieldCode f, double x, std::uint8_t format);
 // text right-aligned in the field's width.
 void put_right_aligned(FieldCode f, const char* text);
 // A carried text: a text that does not read as a number (or any text when keep_text is set)
-// is stored trimmed, in capitals under capitals_mode, cut to the width and padded with blanks
-// to it; an empty text or a number is stored as the formatted number.
+// is stored trimmed, in capitals under capitals_mode, and padded with blanks to the width; an
+// empty text, a number, or a text longer than the width is stored as its formatted number.
 void copy_to_field(FieldCode f, const char* text, bool keep_text);
 
 // While redrawing is on: the field's underscores in its format colour and its text over them

@@ -37,8 +37,12 @@ TEST_F(FieldHelpers, CopyToFieldStoresTextsPaddedAndNumbersFormatted) {
       {"trailing blanks cut before padding", "E-1-1", "Oak St  \t", false, false, "Oak St       "},
       {"carriage return stays", "E-1-1", "Oak\r", false, false, "Oak\r         "},
       {"capitals", "E-1-1", "oak st", false, true, "OAK ST       "},
-      {"longer than the field: cut", "E-1-1", "1234 Longwood Avenue", false, false,
-       "1234 Longwood"},
+      // A text that does not fit gives way to the number it reads as.
+      {"longer than the field", "E-1-3", "125000 firm price", false, false, "      125000"},
+      {"longer than the field, kept as text", "E-1-1", "1234 Longwood Avenue", true, false,
+       "         1234"},
+      {"longer only before its blanks are cut", "E-1-1", "Oak St       \t  ", false, false,
+       "Oak St       "},
   };
   std::strcpy(platform::host().text(platform::hb::kZeroTexts), "0");
   for (const CopyCase& c : cases) {
