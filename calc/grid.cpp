@@ -61,22 +61,14 @@ void draw_totals(GridTable table, int k, const ColumnFigures& figures) {
   redraw_field(grid_field(table, t + 3));
 }
 
-// Field 84 of the current page's table from the subject's sales price or price per unit.
-void put_subject_base(bool draw) {
-  const GridTable table = table_of_page(form::state().current_page);
-  const int source = grid_settings().per_unit_base ? kSubjectPricePerUnit : kSubjectSalesPrice;
-  const FieldCode base = grid_field(table, kSubjectBase);
-  put_right_aligned(base, field_text(grid_field(table, source)));
-  if (draw) redraw_field(base);
-}
-
 // Half a, or half b: the subject's base value, then the three comparables of the table.  A
-// half recomputed while the grid is not on the screen draws nothing, its base value included.
+// half recomputed while it is not on the screen draws none of its columns; the base value is
+// that of the current page's table, which is the grid on the screen, and is always drawn.
 void recalc_half(GridTable table, const char* pages, int a, int b) {
   form::ModuleState& st = form::state();
   const int page = st.current_page, field = st.current_field;
   const bool redraw = a == kForced ? b != 0 : true;
-  put_subject_base(redraw);
+  show_subject_base(0, kForced);
   st.current_field = 0;
   for (const char* p = pages; *p != '\0'; ++p) {
     st.current_page = *p;
@@ -84,12 +76,6 @@ void recalc_half(GridTable table, const char* pages, int a, int b) {
   }
   st.current_page = page;
   st.current_field = field;
-}
-
-bool is_adjustment(int k, int index) {
-  const int row = index - comparable_first(k);
-  return row >= kFirstAdjustmentRow && row < kComparableRows &&
-         (row - kFirstAdjustmentRow) % 2 == 0;
 }
 
 }  // namespace
@@ -107,13 +93,13 @@ int recalc_column(int next, int key, GridTable table, bool redraw) {
     return next;
 
   if (!forced && !field_changed(left)) {
-    // Unchanged: an adjustment is only flagged again when it still exceeds the line limit (the
-    // price per unit is no adjustment and is never flagged).
+    // Unchanged: nothing is recomputed, but the field left (an adjustment, or the price per
+    // unit while it is not the base value) is flagged again when it exceeds the line limit.
     const double base = field_value(grid_field(table, base_field));
     const double line_limit = host_percentage(platform::hb::kLineGuideline) / 100.0 * base;
     const Adjustment a = parse_adjustment(field_text(left), base);
     console::clear_number_style();
-    if (redraw && is_adjustment(k, current) && std::fabs(a.amount) > line_limit) {
+    if (redraw && current != base_field && std::fabs(a.amount) > line_limit) {
       draw_field_in(left, colour::kMessage);
       console::beep();
     }
@@ -138,8 +124,14 @@ int recalc_column(int next, int key, GridTable table, bool redraw) {
 int recalc_column_a(int next, int key) { return recalc_column(next, key, GridTable::A, true); }
 int recalc_column_b(int next, int key) { return recalc_column(next, key, GridTable::B, true); }
 
+// Field 84 of the current page's table from the subject's sales price or price per unit.
 int show_subject_base(int next, int key) {
-  if (is_forced(key) || field_changed(current_field_code())) put_subject_base(true);
+  if (!is_forced(key) && !field_changed(current_field_code())) return next;
+  const GridTable table = table_of_page(form::state().current_page);
+  const int source = grid_settings().per_unit_base ? kSubjectPricePerUnit : kSubjectSalesPrice;
+  const FieldCode base = grid_field(table, kSubjectBase);
+  put_right_aligned(base, field_text(grid_field(table, source)));
+  redraw_field(base);
   return next;
 }
 

@@ -133,11 +133,25 @@ TEST_F(Grid, LeavingAnUnchangedAdjustmentOnlyFlagsItAgain) {
   EXPECT_EQ(value("F-1-89"), "sentinel");
   EXPECT_TRUE(in_colour("F-1-24", kGuideline));
   EXPECT_EQ(beeps() - bells, 1u);
-  // The price per unit is no adjustment: never flagged, however large.
-  set_value("F-1-17", "    500000");
-  stand_on("F-1-17");
-  leave_forward();
-  EXPECT_FALSE(in_colour("F-1-17", kGuideline));
+}
+
+// Left unchanged, the price per unit is held against the line limit like an adjustment unless
+// it is the base value itself.
+TEST_F(Grid, AnUnchangedPricePerUnitIsFlaggedUnlessItIsTheBase) {
+  struct Case {
+    const char* basis;
+    bool flagged;
+  };
+  for (const Case& c : {Case{"", true}, Case{"Y", false}}) {
+    set_value("T-1-4", c.basis);
+    set_value("F-1-16", "    100000");
+    set_value("F-1-17", "     20000");  // beyond 10% of the sales price, and the base under Y
+    stand_on("F-1-17");
+    const unsigned long bells = beeps();
+    leave_forward();
+    EXPECT_EQ(in_colour("F-1-17", kGuideline), c.flagged) << "basis '" << c.basis << "'";
+    EXPECT_EQ(beeps() - bells, c.flagged ? 1u : 0u) << "basis '" << c.basis << "'";
+  }
 }
 
 TEST_F(Grid, AnAdjustmentBackWithinItsLimitLosesTheGuidelineColour) {
@@ -210,19 +224,33 @@ TEST_F(Grid, DrawingAGridPageRecomputesTheHalfItShows) {
   EXPECT_EQ(shown("O-1-93"), "   81000");
 }
 
-TEST_F(Grid, AHalfRecomputedOffTheScreenIsNotDrawn) {
-  open("A-1-1");
-  set_value("F-1-16", "    100000");
-  set_value("F-1-20", "  -5000");
-  form::state().current_page = 'A';
-  const std::string before = screen_bytes();
-  calc::recalc_half_a(calc::kForced, 0);  // as a swap or an extract does
-  EXPECT_EQ(value("F-1-89"), "   95000");
-  EXPECT_EQ(form::state().current_page, 'A');
+// Table B recomputed from page F (as a swap or an extract from there does) draws none of its
+// columns over F's, which stand in the same cells; the subject's base value of the page's own
+// table is brought up to date and drawn.
+TEST_F(Grid, AHalfRecomputedOffTheScreenDrawsOnlyTheBaseValue) {
+  open("F-1-13");
+  set_value("O-1-16", "    100000");
+  set_value("O-1-20", "  -5000");
+  set_value("E-1-3", "      150000");
+  auto comparables = [] {
+    std::string cells;
+    for (int row = 4; row <= 21; ++row) cells += text_at(row, 14, 66);
+    return cells;
+  };
+  const std::string before = comparables();
+  calc::recalc_half_b(calc::kForced, 0);
+  EXPECT_EQ(value("O-1-89"), "   95000");
+  EXPECT_EQ(comparables(), before);
+  EXPECT_EQ(shown("E-1-85"), "      150000");
+  EXPECT_EQ(form::state().current_page, 'F');
+  // With redrawing off nothing at all is drawn.
+  set_value("E-1-3", "      175000");
+  const std::string screen = screen_bytes();
   calc::set_redraw_enabled(false);
   calc::recalc_half_a(0, 0);
   calc::set_redraw_enabled(true);
-  EXPECT_EQ(screen_bytes(), before);
+  EXPECT_EQ(value("E-1-85"), "      175000");
+  EXPECT_EQ(screen_bytes(), screen);
 }
 
 // A typed style (a sign, a K) shows again in its own field but is not left behind for the next
