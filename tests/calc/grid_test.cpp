@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/field_helpers.h"
+#include "calc/grid_figures.h"
 #include "calc_fixture.h"
 #include "console/number_text.h"
 #include "support/module_fixture.h"
@@ -252,6 +253,106 @@ TEST_F(Grid, AHalfRecomputedOffTheScreenDrawsOnlyTheBaseValue) {
   EXPECT_EQ(value("E-1-85"), "      175000");
   EXPECT_EQ(screen_bytes(), screen);
 }
+
+// Columns worked out by hand from the rules: each amount counted as its field shows it with the
+// grid's decimals (a K entry in whole thousands, a percentage as the amount that replaces it),
+// the limits strict percentages of the base value, the totals formatted into their own widths.
+struct HandColumn {
+  const char* name;
+  char page;
+  const char* basis;     // T-1-4
+  const char* decimals;  // T-1-5
+  const char* sales_price;
+  const char* price_per_unit;
+  const char* adjustments[4];  // the first four adjustments as the editor stores them
+  const char* shown[4];        // what they hold after the recomputation
+  unsigned flagged;            // bit i: adjustment i beyond the line limit
+  const char* net;
+  const char* gross_percent;
+  const char* net_percent;
+  const char* indicated;
+  bool gross_flag, net_flag;
+};
+
+class HandCalculated : public Grid, public ::testing::WithParamInterface<HandColumn> {
+ protected:
+  // The code of row r of the page's comparable, and of its total i (net, gross and net
+  // percentages, indicated value).
+  static std::string row_code(char page, int r) {
+    return std::string(1, page) + "-1-" +
+           std::to_string(calc::comparable_first(k_of(page)) + r + 1);
+  }
+  static std::string total_code(char page, int i) {
+    return std::string(1, page) + "-1-" + std::to_string(calc::totals_field(k_of(page)) + i + 1);
+  }
+  static int k_of(char page) { return calc::comparable_of_page(page); }
+};
+
+TEST_P(HandCalculated, TheColumnAddsUpAsTheRulesSay) {
+  const HandColumn& c = GetParam();
+  set_value("T-1-4", c.basis);
+  set_value("T-1-5", c.decimals);
+  set_value(row_code(c.page, calc::kSalesPriceRow), c.sales_price);
+  set_value(row_code(c.page, calc::kPricePerUnitRow), c.price_per_unit);
+  for (int i = 0; i < 4; ++i)
+    set_value(row_code(c.page, calc::kFirstAdjustmentRow + 2 * i), c.adjustments[i]);
+  open(row_code(c.page, 0));  // drawing the page recomputes its half
+  for (int i = 0; i < 4; ++i) {
+    const std::string adjustment = row_code(c.page, calc::kFirstAdjustmentRow + 2 * i);
+    EXPECT_EQ(value(adjustment), c.shown[i]) << adjustment;
+    EXPECT_EQ(in_colour(adjustment, kGuideline), ((c.flagged >> i) & 1) != 0) << adjustment;
+  }
+  EXPECT_EQ(value(total_code(c.page, 0)), c.net);
+  EXPECT_EQ(value(total_code(c.page, 1)), c.gross_percent);
+  EXPECT_EQ(value(total_code(c.page, 2)), c.net_percent);
+  EXPECT_EQ(value(total_code(c.page, 3)), c.indicated);
+  EXPECT_EQ(shown(total_code(c.page, 3)), c.indicated);
+  EXPECT_EQ(in_colour(total_code(c.page, 1), kGuideline), c.gross_flag);
+  EXPECT_EQ(in_colour(total_code(c.page, 2), kGuideline), c.net_flag);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Grids, HandCalculated,
+    ::testing::Values(
+        // 85000: -2125 + 3000 + 9000 - 1500; 9000 is beyond the limit of 8500.
+        HandColumn{"WholeAmounts", 'F', "", "", "     85000", "",
+                   {"  -2.5%", "    +3K", "   9000", "  -1500"},
+                   {"  -2125", "    +3K", "   9000", "  -1500"}, 0b0100,
+                   "    8375", "18.38", " 9.85", "   93375", false, false},
+        // 98765, two decimals: 1.5% is 1481.47, 12.6K counts as 13000, 9876.5 is exactly the
+        // line limit; gross 25345.57 (25.66%) and net 23370.37 (23.66%) exceed theirs, and the
+        // indicated value 122135.37 shows one decimal in its eight places.
+        HandColumn{"TwoDecimals", 'G', "", "2", "     98765", "",
+                   {"   1.5%", " -987.6", " 9876.5", "  12.6K"},
+                   {"1481.47", " -987.6", " 9876.5", "  12.6K"}, 0b1000,
+                   "23370.37", "25.66", "23.66", "122135.4", true, true},
+        // The price per unit 125.50 is the base: 10% is 12.55, exactly the limit; 13 is beyond
+        // it; net 20.55 is beyond 15% (18.825), gross 30.55 within 25%.
+        HandColumn{"PricePerUnit", 'H', "y", "2", "    150000", "    125.50",
+                   {"    10%", "     -5", "     13", ""},
+                   {"  12.55", "     -5", "     13", ""}, 0b0100,
+                   "   20.55", "24.34", "16.37", "  146.05", false, true},
+        // Comparable 4: -10% of 250000 is exactly the limit; 7.4K counts as 7000; the negative
+        // net -20083.3 and the indicated value 229916.7 drop a decimal to fit.
+        HandColumn{"TableBNegativeNet", 'O', "", "2", "    250000", "",
+                   {"   -10%", "  +7.4K", "-3333.3", "   0.5%"},
+                   {" -25000", "  +7.4K", "-3333.3", "1250.00"}, 0,
+                   "-20083.3", "14.63", "-8.03", "229916.7", false, false},
+        // Comparable 5 without a sales price: the limits are 0 and the percentages 0 (the
+        // blank zero text), and the adjustment is beyond every limit.
+        HandColumn{"NoBase", 'P', "", "", "", "",
+                   {"    500", "", "", ""},
+                   {"    500", "", "", ""}, 0b0001,
+                   "     500", "", "", "     500", true, true},
+        // Comparable 6, three decimals: 0.01% of 5000 is 0.500; net 88.155 and the indicated
+        // value 5088.155 fill their eight places; gross 112.845 is 2.26%.
+        HandColumn{"ThreeDecimals", 'Q', "", "3", "      5000", "",
+                   {"  0.01%", "-12.345", "    100", ""},
+                   {"  0.500", "-12.345", "    100", ""}, 0,
+                   "  88.155", " 2.26", " 1.76", "5088.155", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A typed style (a sign, a K) shows again in its own field but is not left behind for the next
 // number the module formats.
