@@ -81,10 +81,7 @@ if e2e_row_with_colours 6 | grep -qF '41m'; then e2e_fail "page I highlights a t
 e2e_save_and_leave
 
 report="$ws/DATA/SMITH.LND"
-expect_value() {
-  e2e_report_has "$build" "$report" "$1" "$2" ||
-    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
-}
+expect_value() { e2e_expect_report_value "$build" "$report" "$1" "$2"; }
 expect_value O-1-3 "      150000"
 expect_value O-1-85 "      150000"
 expect_value O-1-20 " -25000"

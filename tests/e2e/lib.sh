@@ -76,6 +76,13 @@ e2e_report_has() {
   grep -qxF -- "$(printf '%s\t%s' "$3" "$4")" <<<"$dump"
 }
 
+# Fails unless the report file $2 (dumped with the landreport of build directory $1) holds the
+# value $4 in field $3, naming what the field holds instead.
+e2e_expect_report_value() {
+  e2e_report_has "$1" "$2" "$3" "$4" ||
+    e2e_fail "$3 is not '$4': $("$1/landreport" dump "$2" | awk -F'\t' -v c="$3" '$1 == c')"
+}
+
 # Waits for the program started by e2e_start to end; prints its exit code.
 e2e_wait_exit() {
   local limit="${1:-10}" i
