@@ -1,10 +1,17 @@
 // The module-wide state of the computing features, in one object that start-up and tests
 // reset: whether handlers draw, which half of the grid the comments page sums up, the row
-// caption on the screen, and the trigger tables the dispatch walks.
+// caption on the screen, what is known of the client's address lines, and the trigger tables
+// the dispatch walks.
 #pragma once
+#include <cstdint>
+
 #include "calc/trigger_tables.h"
 
 namespace calc {
+
+// The bits of client_state: the cursor has been in the address lines; A-1-18 then held the
+// address they make up; one of them was changed since.
+constexpr std::uint8_t kClientSeen = 1, kClientInStep = 2, kClientChanged = 4;
 
 struct CalcState {
   // Off while values are recomputed without touching the screen (the extract turns it off).
@@ -14,6 +21,8 @@ struct CalcState {
   // Where the row caption of the grid field being edited stands on row 23 (length 0: none).
   int caption_col = 0;
   int caption_length = 0;
+  // The client's address lines of page M (kClientSeen, kClientInStep, kClientChanged).
+  std::uint8_t client_state = 0;
   TriggerTables tables;
 
   void reset() { *this = CalcState{}; }

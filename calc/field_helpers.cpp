@@ -111,12 +111,18 @@ void put_text_shown(int row, int col, const char* text, int colour) {
   if (calc_state().redraw_enabled) console::put_text(row, col, text, colour);
 }
 
+namespace {
+bool is_trailing_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+}  // namespace
+
 void trim_blanks(char* text) {
   std::size_t length = std::strlen(text);
-  while (length > 0 &&
-         (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\n'))
-    --length;
+  while (length > 0 && is_trailing_blank(text[length - 1])) --length;
   text[length] = '\0';
+}
+
+void trim_blanks(std::string& text) {
+  while (!text.empty() && is_trailing_blank(text.back())) text.pop_back();
 }
 
 int host_option(std::size_t offset) {

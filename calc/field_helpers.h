@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "calc/field_code.h"
 #include "form/screen_types.h"
@@ -60,6 +61,7 @@ void draw_field_in(FieldCode f, int colour);
 void put_text_shown(int row, int col, const char* text, int colour);
 // Removes trailing blanks, tabs and line feeds; a carriage return stays.
 void trim_blanks(char* text);
+void trim_blanks(std::string& text);
 
 // Host settings: an option byte, a signed percentage (0 while no host block is attached).
 int host_option(std::size_t offset);

@@ -53,17 +53,21 @@ e2e_wait_for "The PDF was sent to the printer."
 
 pdf="$ws/PRINT/SMITH.pdf"
 page_size() { pdfinfo "$pdf" | sed -n 's/^Page size: *//p'; }
-[ "$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')" = 2 ] || e2e_fail "the PDF does not have 2 pages"
+# The address typed on page A was carried into the grid's subject column, so the grid prints
+# too: page A, the grid, the Legal Description.
+[ "$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')" = 3 ] || e2e_fail "the PDF does not have 3 pages"
 case "$(page_size)" in "612 x 792 pts (letter)"*) ;; *) e2e_fail "not on Letter: $(page_size)" ;; esac
 grep -qx "paper = letter" "$ws/menuhost.ini" || e2e_fail "menuhost.ini does not name the paper"
 pdftotext -layout -f 1 -l 1 "$pdf" - | grep -q "File Number: F-2024-117" ||
   e2e_fail "page 1 lacks the file number"
 pdftotext -layout -f 1 -l 1 "$pdf" - | grep -q "Property Address: 1417 Meadowbrook Lane" ||
   e2e_fail "page 1 lacks the address"
-pdftotext -layout -f 2 -l 2 "$pdf" - | grep -q "A. Legal Description" ||
-  e2e_fail "page 2 is not the Legal Description"
-pdftotext -layout -f 2 -l 2 "$pdf" - | grep -q "Recorded in Plat Book 12, page 7." ||
-  e2e_fail "page 2 lacks the addendum text"
+pdftotext -layout -f 2 -l 2 "$pdf" - | grep -q "1417 Meadowbr" ||
+  e2e_fail "page 2 is not the grid with the subject's address"
+pdftotext -layout -f 3 -l 3 "$pdf" - | grep -q "A. Legal Description" ||
+  e2e_fail "page 3 is not the Legal Description"
+pdftotext -layout -f 3 -l 3 "$pdf" - | grep -q "Recorded in Plat Book 12, page 7." ||
+  e2e_fail "page 3 lacks the addendum text"
 grep -q "│ File Number: F-2024-117 " "$ws/PRINT/SMITH.txt" || e2e_fail "the text copy lacks the value"
 grep -qF "$pdf" "$E2E_DIR/lp.args" || e2e_fail "the printer did not get the PDF"
 
