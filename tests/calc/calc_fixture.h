@@ -20,10 +20,12 @@ class CalcFixture : public fieldedit_test::EditorFixture {
   // saved text (so the field counts as changed once a test types into it).
   void stand_on(const std::string& code) {
     const int index = open(code);
-    form::state().current_field = index;
     const form::FieldEntry* fields = form::screen_table[row_].fields;
     char** values = form::row_values(row_);
+    // Entered from elsewhere, so that a group head notes its boxes too.
+    form::state().current_field = -1;
     form::snapshot_field(fields, values, index);
+    form::state().current_field = index;
     form::FieldEditorState& es = form::field_editor_state();
     es.current_table = fields;
     es.current_values = values;
