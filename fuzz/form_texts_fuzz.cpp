@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "addendum/work_buffers.h"
 #include "calc/carry_forward.h"
 #include "calc/field_helpers.h"
 #include "calc/invoice_totals.h"
@@ -19,42 +18,22 @@
 #include "form/module_state.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "form_fuzz.h"
 #include "platform/host_block.h"
 #include "platform/key_codes.h"
 
 namespace {
 
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size, pos = 0;
-  std::uint8_t next() { return pos < size ? data[pos++] : 0; }
-  // A text of up to `width` bytes, ended by a zero byte of the input.
-  void text(char* out, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && pos < size && data[pos] != 0) out[n++] = static_cast<char>(data[pos++]);
-    if (pos < size) ++pos;
-    out[n] = '\0';
-  }
-};
-
-void start() {
-  static std::uint8_t segment[platform::kHostSegmentSize];
-  platform::fill_default_host_segment(segment);
-  platform::host().attach(segment);
-  addendum::alloc_work_buffers();
-  form::alloc_values();
-}
-
 // The fields the input fills, in this order.
 constexpr const char* kFilled[] = {
-    "C-1-1",  "C-1-2",  "C-2-5",  "T-1-1",  "D-1-1",  "B-1-1",  "B-1-2",  "B-1-3",  "B-2-45",
-    "B-2-46", "B-2-47", "B-2-48", "B-1-19", "B-1-20", "B-1-21", "B-1-22", "B-1-23", "B-1-24",
-    "B-1-37", "B-1-38", "B-1-39", "B-1-40", "B-1-41", "B-1-42", "L-1-8",  "L-1-10", "L-1-12",
-    "L-1-14", "L-1-16", "L-1-17", "L-1-18", "L-1-19", "L-1-20", "M-1-4",  "M-1-5",  "M-1-6",
-    "E-1-7",  "E-1-8",  "A-1-18",
+    "C-1-1",  "C-1-2",  "C-2-5",  "T-1-1",  "D-1-1",  "B-1-1",  "B-1-2",  "B-1-3",
+    "B-2-45", "B-2-46", "B-2-47", "B-2-48", "B-1-19", "B-1-20", "B-1-21", "B-1-22",
+    "B-1-23", "B-1-24", "B-1-37", "B-1-38", "B-1-39", "B-1-40", "B-1-41", "B-1-42",
+    "L-1-8",  "L-1-10", "L-1-12", "L-1-14", "L-1-16", "L-1-17", "L-1-18", "L-1-19",
+    "L-1-20", "M-1-4",  "M-1-5",  "M-1-6",  "E-1-7",  "E-1-8",  "A-1-18",
 };
 
-void fill(Bytes& in, const char* code) {
+void fill(fuzz_form::Bytes& in, const char* code) {
   int row = -1, index = -1;
   if (!form::parse_field_code(code, &row, &index)) std::abort();
   in.text(form::value_at(row, index), form::field_at(row, index)->width);
@@ -72,12 +51,7 @@ void stand_on(char page, int sub, int field) {
 }
 
 void check_widths() {
-  for (int t = 0; t < form::kValueTableCount; ++t) {
-    char** values = form::table_values(t);
-    const form::FieldEntry* fields = form::value_tables[t].fields;
-    for (int f = 0; !fields[f].is_end(); ++f)
-      if (strnlen(values[f], fields[f].width + 1u) > fields[f].width) std::abort();
-  }
+  fuzz_form::check_widths();
   if (strnlen(form::price_basis_label, form::kPriceBasisLabelSize) >= form::kPriceBasisLabelSize)
     std::abort();
 }
@@ -85,9 +59,9 @@ void check_widths() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = (start(), true);
+  static const bool started = (fuzz_form::start_module(), true);
   (void)started;
-  Bytes in{data, size};
+  fuzz_form::Bytes in{data, size};
   form::clear_all_values();
   // Keep or replace: asking would wait for a key.
   platform::host().set_byte(platform::hb::kCarryMode, in.next() & 1 ? calc::kCarryReplace : 0);

@@ -6,61 +6,31 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "addendum/work_buffers.h"
 #include "calc/field_helpers.h"
 #include "calc/grid.h"
 #include "form/grid_columns.h"
 #include "form/module_state.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "form_fuzz.h"
 #include "platform/host_block.h"
 #include "platform/key_codes.h"
 #include "platform/screen_memory.h"
 
 namespace {
 
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size, pos = 0;
-  std::uint8_t next() { return pos < size ? data[pos++] : 0; }
-  // A text of up to `width` bytes, ended by a zero byte of the input.
-  void text(char* out, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && pos < size && data[pos] != 0) out[n++] = static_cast<char>(data[pos++]);
-    if (pos < size) ++pos;
-    out[n] = '\0';
-  }
-};
-
-void start() {
-  static std::uint8_t segment[platform::kHostSegmentSize];
-  platform::fill_default_host_segment(segment);
-  platform::host().attach(segment);
-  addendum::alloc_work_buffers();
-  form::alloc_values();
-}
-
 // The input's next text into a field of page `page`.
-void fill(Bytes& in, char page, int index) {
+void fill(fuzz_form::Bytes& in, char page, int index) {
   const int row = form::screen_row(page, 0);
   in.text(form::value_at(row, index), form::field_at(row, index)->width);
-}
-
-void check_widths() {
-  for (int t = 0; t < form::kValueTableCount; ++t) {
-    char** values = form::table_values(t);
-    const form::FieldEntry* fields = form::value_tables[t].fields;
-    for (int f = 0; !fields[f].is_end(); ++f)
-      if (strnlen(values[f], fields[f].width + 1u) > fields[f].width) std::abort();
-  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = (start(), true);
+  static const bool started = (fuzz_form::start_module(), true);
   (void)started;
-  Bytes in{data, size};
+  fuzz_form::Bytes in{data, size};
   form::clear_all_values();
   for (std::size_t off : {platform::hb::kLineGuideline, platform::hb::kGrossGuideline,
                           platform::hb::kNetGuideline, platform::hb::kCapitalsMode})
@@ -84,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.current_page = 'I';
   calc::show_comment_totals(0, 0);
   calc::note_guidelines(0, 0);
-  check_widths();
+  fuzz_form::check_widths();
 
   st.current_page = page;
   const int first = page == 'E' ? 0 : 12 + 24 * ((st.grid_column - 2) % 3);
@@ -96,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   calc::recalc_column(st.current_field + 1, in.next() & 1 ? calc::kForced : key::kReturn,
                       page >= 'O' ? calc::GridTable::B : calc::GridTable::A, true);
   calc::clear_column();
-  check_widths();
+  fuzz_form::check_widths();
   return 0;
 }

@@ -32,6 +32,13 @@ class CalcFixture : public fieldedit_test::EditorFixture {
   }
   // What the editor does before the exit triggers: the typed text stored into the field.
   static void type(const std::string& code, const char* text) { set_value(code, text); }
+  // Stands on the field, types the text into it and leaves it forward with Enter; gives the
+  // field the triggers send the cursor to.
+  int enter(const std::string& code, const char* text) {
+    stand_on(code);
+    type(code, text);
+    return leave_forward();
+  }
   // The exit triggers of the field stood on, with the next field and key the editor chose.
   static int leave(int next, int key) { return calc::run_exit_triggers(next, key); }
   static int leave_forward(int key = key::kReturn) {

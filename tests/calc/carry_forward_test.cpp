@@ -22,9 +22,7 @@ class Carry : public CalcFixture {
   void carry_address(const char* old_address, const char* address, const char* grid) {
     set_value("A-1-3", old_address);
     set_value("E-1-1", grid);
-    stand_on("A-1-3");
-    type("A-1-3", address);
-    leave_forward();
+    enter("A-1-3", address);
   }
   // The cursor from the field stood on into `code`: the exit triggers, then the entry
   // triggers of the field entered, as the field editor runs them.
@@ -80,9 +78,7 @@ TEST_F(Carry, CapitalsModeCarriesCapitals) {
   set_host_byte(platform::hb::kCapitalsMode, 1);
   carry_address("", "14 Oak St", "");
   EXPECT_EQ(value("E-1-1"), "14 OAK ST");
-  stand_on("A-1-4");
-  type("A-1-4", "Springfield");
-  leave_forward();
+  enter("A-1-4", "Springfield");
   EXPECT_EQ(value("E-1-2"), "SPRINGFIELD");
 }
 
@@ -140,20 +136,14 @@ TEST_F(Carry, TheQuestionShowsTheGridTitleAndTheDestinationsCode) {
 TEST_F(Carry, TheSalePriceArrivesAsANumberWithoutAQuestion) {
   set_host_byte(platform::hb::kCarryMode, 1);
   set_value("E-1-3", "      999999");
-  stand_on("A-1-11");
-  type("A-1-11", "125000");
-  leave_forward();
+  enter("A-1-11", "125000");
   EXPECT_EQ(value("E-1-3"), "      125000");
-  stand_on("A-1-11");
-  type("A-1-11", "N/A");
-  leave_forward();
+  enter("A-1-11", "N/A");
   EXPECT_EQ(value("E-1-3"), "N/A         ");
 }
 
 TEST_F(Carry, TheDateOfSaleArrivesWithoutLeadingBlanks) {
-  stand_on("A-1-12");
-  type("A-1-12", "   03/14/2024");
-  leave_forward();
+  enter("A-1-12", "   03/14/2024");
   EXPECT_EQ(value("E-1-6"), "03/14/2024");
 }
 
@@ -232,9 +222,7 @@ TEST_F(Carry, ClientAddressAsOneLine) {
 }
 
 TEST_F(Carry, TheClientsNameArrivesTrimmed) {
-  stand_on("M-1-3");
-  type("M-1-3", "  Jane Doe  ");
-  leave_forward();
+  enter("M-1-3", "  Jane Doe  ");
   EXPECT_EQ(value("A-1-17"), "Jane Doe");
 }
 

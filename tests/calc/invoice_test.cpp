@@ -10,15 +10,7 @@
 namespace calc_test {
 namespace {
 
-class Invoice : public CalcFixture {
- protected:
-  // A figure typed into a field of page L as the editor stores it, and the field left.
-  void enter(const std::string& code, const char* text) {
-    stand_on(code);
-    type(code, text);
-    leave_forward();
-  }
-};
+using Invoice = CalcFixture;
 
 TEST_F(Invoice, TotalTaxAndAmountDueFollowTheAmounts) {
   enter("L-1-18", "6");

@@ -18,11 +18,7 @@ class LandUse : public CalcFixture {
   // field after the last one typed, or wherever the checks put it.
   int type_land_use(std::initializer_list<const char*> percentages) {
     int field = 18;
-    for (const char* p : percentages) {
-      stand_on("B-1-" + std::to_string(field + 1));
-      type("B-1-" + std::to_string(field + 1), p);
-      field = leave_forward();
-    }
+    for (const char* p : percentages) field = enter("B-1-" + std::to_string(field + 1), p);
     return field;
   }
   static std::string message() { return text_at(24, 43, 31); }
@@ -48,9 +44,7 @@ TEST_F(LandUse, OverAHundredShowsTheMessageAndHoldsTheCursorAtTheBlocksEnd) {
   EXPECT_EQ(leave(-1, key::kPgDn), 23);  // leaving the page is held too
 
   // Corrected: the message goes and the cursor moves on.
-  stand_on("B-1-21");
-  type("B-1-21", "  20");
-  EXPECT_EQ(leave_forward(), 25);  // exactly 100: on to "LAND USE CHANGE"
+  EXPECT_EQ(enter("B-1-21", "  20"), 25);  // exactly 100: on to "LAND USE CHANGE"
   EXPECT_EQ(text_at(24, 44, 24), std::string(24, ' '));
 }
 

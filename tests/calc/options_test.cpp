@@ -1,13 +1,12 @@
 // The options: Alt-O's menu and question boxes on the grid pages, the acres box of C-1, the
 // comments half of page I, what each answer stores, the grid recomputed only when a grid
 // option changed (drawing the half on the screen), and the price-basis label of page T.
-#include "calc/options_page.h"
-
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/options_page.h"
 #include "calc_fixture.h"
 #include "console/screen.h"
 #include "form/grid_options.h"
@@ -40,20 +39,48 @@ TEST_F(Options, EachAnswerStoresWhatTheOptionTakes) {
   };
   const Case cases[] = {
       {"price basis y", "F-1-13", "T-1-4", "", {key::kReturn, 'y', key::kReturn, key::kEsc}, "y"},
-      {"Yes is cut to Y", "F-1-13", "T-1-4", "", {'C', key::kReturn, 'Y', 'e', 's', key::kReturn,
-                                                   key::kEsc}, "Y"},
-      {"x empties it", "F-1-13", "T-1-4", "Y", {key::kReturn, key::kDel, 'x', key::kReturn,
-                                                  key::kEsc}, ""},
-      {"Esc keeps it", "F-1-13", "T-1-4", "Y", {key::kReturn, key::kDel, 'n', key::kEsc, key::kF3},
+      {"Yes is cut to Y",
+       "F-1-13",
+       "T-1-4",
+       "",
+       {'C', key::kReturn, 'Y', 'e', 's', key::kReturn, key::kEsc},
        "Y"},
-      {"d moves to the decimals", "G-1-37", "T-1-5", "", {'d', key::kReturn, '2', key::kReturn,
-                                                           key::kEsc}, "2"},
-      {"decimals 4 empties it", "O-1-13", "T-1-5", "2", {key::kDown, key::kReturn, key::kDel, '4',
-                                                          key::kReturn, key::kEsc}, ""},
-      {"print percentages", "E-1-1", "T-1-6", "", {'p', key::kReturn, 'n', key::kReturn,
-                                                    key::kEsc}, "n"},
+      {"x empties it",
+       "F-1-13",
+       "T-1-4",
+       "Y",
+       {key::kReturn, key::kDel, 'x', key::kReturn, key::kEsc},
+       ""},
+      {"Esc keeps it",
+       "F-1-13",
+       "T-1-4",
+       "Y",
+       {key::kReturn, key::kDel, 'n', key::kEsc, key::kF3},
+       "Y"},
+      {"d moves to the decimals",
+       "G-1-37",
+       "T-1-5",
+       "",
+       {'d', key::kReturn, '2', key::kReturn, key::kEsc},
+       "2"},
+      {"decimals 4 empties it",
+       "O-1-13",
+       "T-1-5",
+       "2",
+       {key::kDown, key::kReturn, key::kDel, '4', key::kReturn, key::kEsc},
+       ""},
+      {"print percentages",
+       "E-1-1",
+       "T-1-6",
+       "",
+       {'p', key::kReturn, 'n', key::kReturn, key::kEsc},
+       "n"},
       {"acres on C-1, without the menu", "C-1-1", "T-1-1", "", {'Y', key::kReturn}, "Y"},
-      {"a leaving key is dropped", "C-1-1", "T-1-1", "", {key::kUp, 'y', key::kTab, key::kReturn},
+      {"a leaving key is dropped",
+       "C-1-1",
+       "T-1-1",
+       "",
+       {key::kUp, 'y', key::kTab, key::kReturn},
        "y"},
   };
   for (const Case& c : cases) {

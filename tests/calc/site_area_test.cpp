@@ -115,10 +115,8 @@ class SiteArea : public CalcFixture {
   // The dimensions typed into C-1-1 (empty before) and the keys answering what it asks.
   void leave_dimensions(const char* dimensions, const std::vector<KeyCode>& keys) {
     set_value("C-1-1", "");
-    stand_on("C-1-1");
-    type("C-1-1", dimensions);
     for (const KeyCode k : keys) script.add(k);
-    EXPECT_EQ(leave_forward(), 1);
+    EXPECT_EQ(enter("C-1-1", dimensions), 1);
     EXPECT_EQ(script.pending(), 0u) << dimensions;
   }
 };
@@ -194,20 +192,16 @@ TEST_F(SiteArea, TheQuestionsStandWhereTheyBelong) {
     rows.push_back(text_at(11, 10, 56));
   };
   platform::set_keyboard(&keys);
-  stand_on("C-1-1");
-  type("C-1-1", "40X30X40X30");
   keys.add({'3', '9', '0', key::kReturn});
-  leave_forward();
+  enter("C-1-1", "40X30X40X30");
   ASSERT_GE(rows.size(), 6u);
   EXPECT_EQ(rows[1], "(1,2,3,4,5,N): _");
   EXPECT_EQ(rows[5], "Enter Angle of First and Last Dimension: _______ Degrees");
   EXPECT_EQ(value("C-1-2"), "1200 Sq.Ft. +/-");
 
   rows.clear();
-  stand_on("C-1-1");
-  type("C-1-1", "30X40X50");
   keys.add('y');
-  leave_forward();
+  enter("C-1-1", "30X40X50");
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0], "Calculate 3-Dimension Site Area as Triangular (y/n): _ ");
   EXPECT_EQ(question_attr, attribute_of(9));
@@ -219,11 +213,9 @@ TEST_F(SiteArea, NoAreaShowsTheMessageAndCarriesTheEmptyText) {
   keys.before_read = [&] { message = text_at(12, 18, 44); };
   platform::set_keyboard(&keys);
   set_value("C-1-2", "old");
-  stand_on("C-1-1");
-  type("C-1-1", "10X10X30");
   keys.add({'y', ' '});
   const unsigned long bells = beeps();
-  leave_forward();
+  enter("C-1-1", "10X10X30");
   EXPECT_EQ(message, "Cannot calculate area from given dimensions.");
   EXPECT_EQ(beeps() - bells, 1u);
   EXPECT_EQ(value("C-1-2"), "");
@@ -237,15 +229,11 @@ TEST_F(SiteArea, TheAreaAndTheViewReachTheGrid) {
   EXPECT_EQ(value("E-1-8"), "15000/Good");
 
   // A new view on C-2 carries on into the grid.
-  stand_on("C-2-5");
-  type("C-2-5", "Average");
-  leave_forward();
+  enter("C-2-5", "Average");
   EXPECT_EQ(value("E-1-8"), "15000/Average");
 
   // The area typed by hand into C-1-2 goes on into the grid too.
-  stand_on("C-1-2");
-  type("C-1-2", "1.25 ACRES");
-  leave_forward();
+  enter("C-1-2", "1.25 ACRES");
   EXPECT_EQ(value("E-1-8"), "1.25/Average");
 }
 

@@ -67,10 +67,7 @@ e2e_wait_for "1600 Elm Stre│"
 e2e_jump_to_page b B-1-1
 e2e_keys 2
 e2e_wait_for_code B-1-4
-e2e_keys PgDn
-e2e_wait_for "Are these OK <Y/N>? Y"
-e2e_keys N
-e2e_wait_for_code B-2-1
+e2e_next_screen B-2-1
 for _ in 1 2 3 4 5 6 7 8 9 10 11; do e2e_keys Enter; done
 e2e_wait_for_code B-2-45
 e2e_keys 2
@@ -100,10 +97,7 @@ e2e_screen | grep -qF "Carry forward destination field contains:" && e2e_fail "a
 e2e_save_and_leave
 
 report="$ws/DATA/SMITH.LND"
-expect_value() {
-  e2e_report_has "$build" "$report" "$1" "$2" ||
-    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
-}
+expect_value() { e2e_expect_report_value "$build" "$report" "$1" "$2"; }
 expect_value E-1-1 "1600 Elm Stre"
 expect_value E-1-2 "Springfield"
 expect_value E-1-3 "      125000"

@@ -76,10 +76,7 @@ e2e_wait_for "Decimal Points of Indicated Value (0,1,2,3):   2"
 e2e_save_and_leave
 
 report="$ws/DATA/SMITH.LND"
-expect_value() {
-  e2e_report_has "$build" "$report" "$1" "$2" ||
-    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
-}
+expect_value() { e2e_expect_report_value "$build" "$report" "$1" "$2"; }
 expect_value T-1-4 y
 expect_value T-1-5 2
 expect_value E-1-89 "19000.00"

@@ -41,10 +41,7 @@ e2e_wait_for "Amount Due:             271.85"
 e2e_save_and_leave
 
 report="$ws/DATA/SMITH.LND"
-expect_value() {
-  e2e_report_has "$build" "$report" "$1" "$2" ||
-    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
-}
+expect_value() { e2e_expect_report_value "$build" "$report" "$1" "$2"; }
 expect_value L-1-17 "    350.80"
 expect_value L-1-19 "     21.05"
 expect_value L-1-20 "    100.00"

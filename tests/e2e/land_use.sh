@@ -73,10 +73,7 @@ e2e_enter 150 B-1-40
 e2e_wait_gone "Predominant Value Out of Range"
 
 # A Poor rating for the appeal to market.
-e2e_keys PgDn
-e2e_wait_for "Are these OK <Y/N>? Y"
-e2e_keys N
-e2e_wait_for_code B-2-1
+e2e_next_screen B-2-1
 for _ in 1 2 3 4 5 6 7 8 9 10 11; do e2e_keys Enter; done
 e2e_wait_for_code B-2-45
 e2e_keys 4
@@ -96,14 +93,10 @@ e2e_enter 54.5 B-1-20
 e2e_wait_for "Total           99%"
 e2e_keys PgDn
 e2e_wait_for "Are these OK <Y/N>? Y"
-e2e_keys PgDn
-e2e_wait_for "Are these OK <Y/N>? Y"
-e2e_keys N
-e2e_wait_for_code B-3-1
+e2e_next_screen B-3-1
 e2e_wait_for "Note Total Land Usage Under 100%"
 e2e_wait_for "Note Neighborhood Analysis Exceptions"
 e2e_save_and_leave
-e2e_report_has "$build" "$ws/DATA/SMITH.LND" B-1-25 "  99" ||
-  e2e_fail "B-1-25: $("$build/landreport" dump "$ws/DATA/SMITH.LND" | grep '^B-1-25')"
+e2e_expect_report_value "$build" "$ws/DATA/SMITH.LND" B-1-25 "  99"
 e2e_quit_selector
 echo "ok"

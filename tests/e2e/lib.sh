@@ -83,6 +83,15 @@ e2e_expect_report_value() {
     e2e_fail "$3 is not '$4': $("$1/landreport" dump "$2" | awk -F'\t' -v c="$3" '$1 == c')"
 }
 
+# PgDn to the next screen of the page and N at its "Are these OK <Y/N>? Y": the cursor on
+# its first field, whose code is $1.
+e2e_next_screen() {
+  e2e_keys PgDn
+  e2e_wait_for "Are these OK <Y/N>? Y"
+  e2e_keys N
+  e2e_wait_for_code "$1"
+}
+
 # Waits for the program started by e2e_start to end; prints its exit code.
 e2e_wait_exit() {
   local limit="${1:-10}" i

@@ -105,10 +105,7 @@ dimensions 150X200
 expect_area "30000 Sq.Ft. +/-_"
 
 # The view of C-2 joins the area in the grid.
-e2e_keys PgDn
-e2e_wait_for "Are these OK <Y/N>? Y"
-e2e_keys N
-e2e_wait_for_code C-2-1
+e2e_next_screen C-2-1
 e2e_keys Enter Enter Enter Enter
 e2e_wait_for_code C-2-5
 e2e_enter "Wooded Ravine" C-2-6
@@ -127,10 +124,7 @@ expect_area "1.00 Acres +/-_"
 e2e_save_and_leave
 
 report="$ws/DATA/SMITH.LND"
-expect_value() {
-  e2e_report_has "$build" "$report" "$1" "$2" ||
-    e2e_fail "$1 is not '$2': $("$build/landreport" dump "$report" | awk -F'\t' -v c="$1" '$1 == c')"
-}
+expect_value() { e2e_expect_report_value "$build" "$report" "$1" "$2"; }
 expect_value C-1-1 "208.71X208.71"
 expect_value C-1-2 "1.00 Acres +/-"
 expect_value T-1-1 "Y"
