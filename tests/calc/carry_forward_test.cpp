@@ -245,6 +245,15 @@ class ClientAddress : public Carry {
     EXPECT_EQ(value("A-1-18"), before_) << "carried while still in the lines";
     move_to("M-1-7");
   }
+  // A-1-18 holding text, the suite changed: asked about, and N keeps the text.
+  void expect_asked_and_kept(const char* text) {
+    set_value("A-1-18", text);
+    before_ = text;
+    script.add('n');
+    change_suite("Suite 9");
+    EXPECT_EQ(value("A-1-18"), text);
+    EXPECT_EQ(script.pending(), 0u);
+  }
   std::string before_;
 };
 
@@ -257,14 +266,7 @@ TEST_F(ClientAddress, InStepItIsReplacedWithoutAQuestion) {
   EXPECT_EQ(beeps(), bells);
 }
 
-TEST_F(ClientAddress, TypedOverItIsAskedAbout) {
-  set_value("A-1-18", "c/o Attorney Brown");
-  before_ = value("A-1-18");
-  script.add('n');
-  change_suite("Suite 9");
-  EXPECT_EQ(value("A-1-18"), "c/o Attorney Brown");
-  EXPECT_EQ(script.pending(), 0u);
-}
+TEST_F(ClientAddress, TypedOverItIsAskedAbout) { expect_asked_and_kept("c/o Attorney Brown"); }
 
 // A-1-18 typed over after a visit to the lines that changed nothing: the next change asks,
 // since what was in step at that visit is no longer.
@@ -275,12 +277,7 @@ TEST_F(ClientAddress, AnEarlierVisitDoesNotCountAsInStep) {
   move_to("M-1-5");
   move_to("M-1-6");
   move_to("M-1-7");
-  set_value("A-1-18", "c/o Attorney Brown");
-  before_ = value("A-1-18");
-  script.add('n');
-  change_suite("Suite 9");
-  EXPECT_EQ(value("A-1-18"), "c/o Attorney Brown");
-  EXPECT_EQ(script.pending(), 0u);
+  expect_asked_and_kept("c/o Attorney Brown");
 }
 
 }  // namespace
