@@ -223,8 +223,9 @@ bool Browser::act(KeyCode key, int* result) {
       return true;
     case key::kDel:
     case key::ctrl('g'):
-      if (!claimed()) break;
-      blank_listed();
+      // Blanking does not ask for the claim of the status line; a file that another copy
+      // holds is not written all the same, and that is told with a beep.
+      if (!blank_listed()) console::beep();
       clear_number_list();
       return redraw();
     case 'V':

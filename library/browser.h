@@ -31,7 +31,7 @@ class Browser {
 
   // Tools (browser_tools.cpp).
   bool claimed() const;
-  void blank_listed();
+  bool blank_listed();  // false when a listed document could not be blanked
   void print_file() const;
   bool confirm(const char* question, int cursor_col) const;
   void find();

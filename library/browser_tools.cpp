@@ -32,10 +32,12 @@ bool Browser::claimed() const {
 
 // Each listed document becomes four empty lines; it keeps its number until the file is
 // renumbered or sorted.
-void Browser::blank_listed() {
+bool Browser::blank_listed() {
   const DocLines blank(4);
+  bool all = true;
   for (int n : list_numbers(library_state().command.number_text))
-    write_doc(path_.c_str(), blank, n);
+    all = write_doc(path_.c_str(), blank, n) >= 0 && all;
+  return all;
 }
 
 void Browser::print_file() const {

@@ -64,14 +64,18 @@ void type_mark() {
   if (type_into_text(kCommandMark)) ++cmd().count;
 }
 
-// A digit or comma of the number list (which counts it), also typed into the text; a refused
-// one beeps.
+// A digit or comma of the number list (which counts it), also typed into the text; false
+// when the list or the text refuses it.
+bool take_number_key(KeyCode k) {
+  if (!doc_number_key(k)) return false;
+  if (type_into_text(static_cast<char>(k))) return true;
+  doc_number_key(key::kBackspace);
+  return false;
+}
+
+// The same, a refused key beeping.
 int number_into_text(KeyCode k) {
-  if (doc_number_key(k)) {
-    if (type_into_text(static_cast<char>(k))) return kDocConsumed;
-    doc_number_key(key::kBackspace);
-  }
-  console::beep();
+  if (!take_number_key(k)) console::beep();
   return kDocConsumed;
 }
 
@@ -210,7 +214,8 @@ int marked(KeyCode k) {
     finish_scrap();
     return answer;
   }
-  if (is_digit(k)) return number_into_text(k);
+  // A digit the number list refuses ends the command as any other key does.
+  if (is_digit(k) && take_number_key(k)) return kDocConsumed;
   c.state = kIdle;
   remove_command_text();
   redraw_text_to(addendum::text_state().cur.pos);

@@ -5,6 +5,7 @@
 
 #include "addendum/addendum_places.h"
 #include "addendum/build_path.h"
+#include "console/exit.h"
 #include "console/keyboard.h"
 #include "form/field_editor.h"
 #include "library/claims.h"
@@ -18,6 +19,27 @@ namespace library {
 namespace {
 
 constexpr char kBadVersion[] = "Error...Bad Document Version Number.";
+
+// A library file that is there but cannot be opened for reading and writing ends the program
+// with the DOS error, after the open report and its addendum are saved, so that nothing typed
+// into them is lost.
+[[noreturn]] void end_on_open_error(int error) {
+  char message[40];
+  std::snprintf(message, sizeof message, "write_doc - ERROR #%d", error);
+  app::exit_saving_report(app::kExitTextLayout, message);
+}
+
+// Opens the file for reading and writing as a write begins; a missing file is no error.
+void check_open_for_writing(const char* path) {
+  const int handle = platform::dos_open(path, platform::kOpenReadWrite);
+  if (handle >= 0) {
+    platform::dos_close(handle);
+    return;
+  }
+  const int error = platform::dos_last_error();
+  if (error != platform::kDosErrFileNotFound && error != platform::kDosErrPathNotFound)
+    end_on_open_error(error);
+}
 
 bool library_path(const char* base, char* out, std::size_t size) {
   if (size > 0) out[0] = '\0';
@@ -46,6 +68,8 @@ std::optional<DocLines> read_doc(const char* path, int n) {
 }
 
 int write_doc(const char* path, const DocLines& lines, int n) {
+  if (path == nullptr) return kWriteFailed;
+  check_open_for_writing(path);
   WriteClaim claim(path);
   if (!claim.ok()) return kWriteFailed;
   DocumentFile file = DocumentFile::load(path);
@@ -54,14 +78,8 @@ int write_doc(const char* path, const DocLines& lines, int n) {
       file = DocumentFile::empty();
       n = 0;
       break;
-    case FileStatus::kOpenFailed: {
-      // The file is there but cannot be opened: said on the message line, and nothing is
-      // written (the report being edited stays open).
-      char message[40];
-      std::snprintf(message, sizeof message, "write_doc - ERROR #%d", file.open_error());
-      console::show_message(message);
-      return kWriteFailed;
-    }
+    case FileStatus::kOpenFailed:
+      end_on_open_error(file.open_error());
     case FileStatus::kShort:
       return kWriteFailed;
     case FileStatus::kBadVersion:

@@ -45,7 +45,9 @@ std::optional<DocLines> read_doc(const char* path, int n);
 // Writes `lines` (at most the first ten) as document n: 1 to count replaces it, any other n
 // appends a new document.  The index (from 0) of the document written, kWriteFailed, or
 // kCreateFailed when a new file cannot be made.  The file is replaced in one step; a file that
-// another copy of the module holds is not written.
+// another copy of the module holds is not written.  A file that is there but cannot be opened
+// for reading and writing ends the program with "write_doc - ERROR #n" (the DOS error) and
+// exit code 2, after the open report is saved.
 int write_doc(const char* path, const DocLines& lines, int n);
 
 // Library file names: the field code (or "SCRAP") with the form extension's last letter

@@ -91,17 +91,34 @@ TEST_F(Browser, SortingAsksFirstAndOrdersByTheFirstLine) {
   EXPECT_EQ(file("A-1-3.LND"), library_bytes({{"Alpha"}, {"alpine"}, {"Beach"}, {"beta"}}));
 }
 
-TEST_F(Browser, AFileThatIsNotClaimedIsNotChanged) {
+TEST_F(Browser, AFileThatIsNotClaimedIsNotRenumberedOrSorted) {
   write_file("A-1-3.LND", library_bytes({{"b"}, {""}, {"a"}}));
   write_file("SCRAP.LND", library_bytes({{"b"}, {""}, {"a"}}));
   form::field_editor_state().docs_claimed = false;
   form::field_editor_state().scraps_claimed = false;
   const unsigned long bells = beeps();
-  browse({'A', 'R', '1', key::kDel, key::kEsc});
+  browse({'A', 'R', key::kEsc});
   browse({'A', 'R', key::kEsc}, "SCRAP.LND");
-  EXPECT_EQ(beeps(), bells + 5);
+  EXPECT_EQ(beeps(), bells + 4);
   EXPECT_EQ(file("A-1-3.LND"), library_bytes({{"b"}, {""}, {"a"}}));
   EXPECT_EQ(file("SCRAP.LND"), library_bytes({{"b"}, {""}, {"a"}}));
+}
+
+// Blanking does not look at the claim of the status line (the section editor shows none); a
+// file that another copy holds is still not written, and that beeps.
+TEST_F(Browser, BlankingNeedsNoClaimButLeavesAFileAnotherCopyHolds) {
+  write_file("A-1-3.LND", library_bytes({{"b"}, {"a"}}));
+  form::field_editor_state().docs_claimed = false;
+  unsigned long bells = beeps();
+  browse({'1', key::kDel, key::kEsc});
+  EXPECT_EQ(beeps(), bells);
+  EXPECT_EQ(file("A-1-3.LND"), library_bytes({{"", "", "", ""}, {"a"}}));
+  OtherCopy other(dos("A-1-3.LND"));
+  ASSERT_TRUE(other.claimed());
+  bells = beeps();
+  browse({'2', key::kDel, key::kEsc});
+  EXPECT_EQ(beeps(), bells + 1);
+  EXPECT_EQ(file("A-1-3.LND"), library_bytes({{"", "", "", ""}, {"a"}}));
 }
 
 TEST_F(Browser, FindShowsTheFirstMatchAndNTheNext) {

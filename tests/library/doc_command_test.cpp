@@ -174,6 +174,18 @@ TEST_F(DocCommand, TwoScrapMarksAndReturnStoreTheTextBetweenThem) {
   EXPECT_EQ(value("A-1-3"), "12 Main Street");
 }
 
+// After both marks a number names the scrap to replace; a digit that the list refuses (513)
+// ends the command as any other key: the number typed so far leaves the text, the marks go,
+// nothing is stored, and the digit is typed into the text.
+TEST_F(DocCommand, ARefusedDigitAfterTheMarksEndsTheCommand) {
+  set_value("A-1-3", "12 Main Street");
+  keys_in("A-1-3", {key::kRight, key::kRight, key::kRight, key::alt_fn(6), key::kRight, key::kRight,
+                    key::kRight, key::alt_fn(6), '5', '1', '3'});
+  EXPECT_EQ(value("A-1-3"), "12 Mai3n Street");
+  EXPECT_FALSE(exists("SCRAP.LND"));
+  EXPECT_FALSE(library::doc_command_active());
+}
+
 // The cursor keys of the marking may leave the field: the marks do not reach into the next,
 // where Alt-F6 starts a marking of its own.
 TEST_F(DocCommand, ScrapMarksEndWithTheField) {

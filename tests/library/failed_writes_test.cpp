@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 
+#include "app/program_exit.h"
 #include "library_fixture.h"
 #include "platform/dos_files.h"
 
@@ -86,14 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const char* path) { return beeps_during(library::sort_library, path); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LibraryFixture, AReadOnlyLibraryFileIsNotReplaced) {
+// A library file that is there but cannot be opened for writing ends the program with the DOS
+// error and exit code 2; the file is left as it was.
+TEST_F(LibraryFixture, ALibraryFileThatCannotBeOpenedEndsTheProgram) {
   write_file("A-1-3.LND", library_bytes({{"kept"}}));
   const std::string path = dos("A-1-3.LND");
   ASSERT_EQ(platform::dos_set_attributes(path.c_str(), platform::kAttrReadOnly), 0);
-  EXPECT_EQ(library::write_doc(path.c_str(), {"new"}, 0), library::kWriteFailed);
+  script.add({key::kReturn});  // for "Hit RETURN when ready"
+  const app::ProgramExit exit = exit_of([&path] { library::write_doc(path.c_str(), {"new"}, 0); });
+  EXPECT_EQ(exit.code, 2);
+  EXPECT_EQ(exit.message, "write_doc - ERROR #5");
+  platform::dos_set_attributes(path.c_str(), 0);
   EXPECT_EQ(file("A-1-3.LND"), library_bytes({{"kept"}}));
   EXPECT_FALSE(exists("A-1-3.LN$"));
-  platform::dos_set_attributes(path.c_str(), 0);
 }
 
 }  // namespace
