@@ -12,12 +12,6 @@ namespace {
 
 class DocCommand : public LibraryFixture {
  protected:
-  // Runs the editor from a field with these keys, then leaves the page with F1.
-  void keys_in(const std::string& code, const std::vector<KeyCode>& keys) {
-    for (KeyCode k : keys) script.add({k});
-    script.add({key::kF1});
-    edit_at(code);
-  }
   void set_insert_mode(bool on) {
     platform::host().set_byte(platform::hb::kInsertMode, on ? 1 : 0);
   }

@@ -56,6 +56,13 @@ class LibraryFixture : public fieldedit_test::EditorFixture {
     set_pair(platform::hb::kLibraryDrive, "C:", "\\LIBRARY\\");
   }
 
+  // Edits the field from its start with these keys, then leaves the page with F1.
+  void keys_in(const std::string& code, const std::vector<KeyCode>& keys) {
+    for (KeyCode k : keys) script.add({k});
+    script.add({key::kF1});
+    edit_at(code);
+  }
+
   // Host paths of library files, and their bytes.
   std::string host(const std::string& name) const { return (dir_ / "LIBRARY" / name).string(); }
   void write_file(const std::string& name, const std::string& bytes) const {

@@ -54,12 +54,6 @@ const Doc kBlank = {"", "", "", ""};
 
 class LibraryScenario : public LibraryFixture {
  protected:
-  // Edits the field from its start with these keys, then leaves the page with F1.
-  void keys_in(const std::string& code, const std::vector<KeyCode>& keys) {
-    for (KeyCode k : keys) script.add({k});
-    script.add({key::kF1});
-    edit_at(code);
-  }
   // The field holds `text`, stored with F6 F6 F6 as a new document.
   void store(const char* text) {
     set_value("A-1-3", text);
