@@ -41,8 +41,10 @@ DocumentFile DocumentFile::load(const char* path) {
   const int handle = path != nullptr ? platform::dos_open(path, platform::kOpenRead) : -1;
   if (handle < 0) {
     const int error = platform::dos_last_error();
-    const bool missing =
-        error == platform::kDosErrFileNotFound || error == platform::kDosErrPathNotFound;
+    // Not there: also a file on a drive that is not there.
+    const bool missing = error == platform::kDosErrFileNotFound ||
+                         error == platform::kDosErrPathNotFound || path == nullptr ||
+                         !platform::dos_exists(path);
     file.status_ = missing ? FileStatus::kMissing : FileStatus::kOpenFailed;
     file.open_error_ = error;
     return file;

@@ -29,8 +29,10 @@ constexpr char kBadVersion[] = "Error...Bad Document Version Number.";
   app::exit_saving_report(app::kExitTextLayout, message);
 }
 
-// Opens the file for reading and writing as a write begins; a missing file is no error.
+// Opens the file for reading and writing as a write begins; a missing file (also one on a
+// drive or in a directory that is not there) is no error: it is made anew.
 void check_open_for_writing(const char* path) {
+  if (!platform::dos_exists(path)) return;
   const int handle = platform::dos_open(path, platform::kOpenReadWrite);
   if (handle >= 0) {
     platform::dos_close(handle);

@@ -102,5 +102,12 @@ TEST_F(LibraryFixture, ALibraryFileThatCannotBeOpenedEndsTheProgram) {
   EXPECT_FALSE(exists("A-1-3.LN$"));
 }
 
+// A library directory or drive that is not there holds no file: a new one cannot be made, and
+// the program goes on.
+TEST_F(LibraryFixture, ALibraryThatIsNotThereCannotBeWrittenButEndsNothing) {
+  for (const char* path : {"C:\\NOLIB\\A-1-3.LND", "Q:\\LIBRARY\\A-1-3.LND"})
+    EXPECT_EQ(library::write_doc(path, {"new"}, 0), library::kCreateFailed) << path;
+}
+
 }  // namespace
 }  // namespace library_test
