@@ -61,14 +61,26 @@ void draw_totals(GridTable table, int k, const ColumnFigures& figures) {
   redraw_field(grid_field(table, t + 3));
 }
 
+// Field 84 of a table from the subject's sales price or price per unit, as the price basis has
+// it.
+FieldCode put_subject_base(GridTable table) {
+  const int source = grid_settings().per_unit_base ? kSubjectPricePerUnit : kSubjectSalesPrice;
+  const FieldCode base = grid_field(table, kSubjectBase);
+  put_right_aligned(base, field_text(grid_field(table, source)));
+  return base;
+}
+
 // Half a, or half b: the subject's base value, then the three comparables of the table.  A
-// half recomputed while it is not on the screen draws none of its columns; the base value is
-// that of the current page's table, which is the grid on the screen, and is always drawn.
+// half recomputed while it is not on the screen draws none of its columns; the base value of
+// the current page's table, the grid on the screen, is always drawn.  The half's own base
+// value is brought up to date as well (page I and the report show table A's after a change of
+// the price basis on page O).
 void recalc_half(GridTable table, const char* pages, int a, int b) {
   form::ModuleState& st = form::state();
   const int page = st.current_page, field = st.current_field;
   const bool redraw = a == kForced ? b != 0 : true;
   show_subject_base(0, kForced);
+  if (table != table_of_page(page)) put_subject_base(table);
   st.current_field = 0;
   for (const char* p = pages; *p != '\0'; ++p) {
     st.current_page = *p;
@@ -127,11 +139,7 @@ int recalc_column_b(int next, int key) { return recalc_column(next, key, GridTab
 // Field 84 of the current page's table from the subject's sales price or price per unit.
 int show_subject_base(int next, int key) {
   if (!is_forced(key) && !field_changed(current_field_code())) return next;
-  const GridTable table = table_of_page(form::state().current_page);
-  const int source = grid_settings().per_unit_base ? kSubjectPricePerUnit : kSubjectSalesPrice;
-  const FieldCode base = grid_field(table, kSubjectBase);
-  put_right_aligned(base, field_text(grid_field(table, source)));
-  redraw_field(base);
+  redraw_field(put_subject_base(table_of_page(form::state().current_page)));
   return next;
 }
 

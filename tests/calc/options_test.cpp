@@ -150,6 +150,22 @@ TEST_F(GridOptions, ThePriceBasisRecomputesBothHalvesAndDrawsTheOneShown) {
   EXPECT_EQ(value("O-1-87"), "12.50");
 }
 
+// A price basis changed on page O gives table A's subject its new base value too, which page I
+// shows, although only table B's is on the screen.
+TEST_F(GridOptions, ThePriceBasisChangedOnPageOReachesTheBaseOfTableA) {
+  for (const char* table : {"E", "O"}) {
+    set_value((std::string(table) + "-1-3").c_str(), "150000");
+    set_value((std::string(table) + "-1-4").c_str(), "3000");
+    set_value((std::string(table) + "-1-85").c_str(), "      150000");
+  }
+  alt_o("O-1-13", {key::kReturn, 'y', key::kReturn, key::kEsc});
+  EXPECT_EQ(value("O-1-85"), "        3000");
+  EXPECT_EQ(shown("O-1-85"), "        3000");
+  EXPECT_EQ(value("E-1-85"), "        3000");
+  open("I-1-1");
+  EXPECT_EQ(shown("I-1-3"), "        3000");
+}
+
 TEST_F(GridOptions, NoChangeRecomputesNothing) {
   struct Case {
     const char* name;
