@@ -54,11 +54,8 @@ bool ask_option(FieldCode option, int top, const char* label, const char* accept
     const int input_col = kLabelCol + static_cast<int>(std::strlen(label)) + 1;
     console::put_text(kTypeWordRow, kTypeWordCol, form::type_word(form::FIELD_CHAR),
                       colour::kCaption);
-    // The cursor is shown on the answer while it is typed.
-    console::set_cursor_shape(0, 7);
     const addendum::LineAnswer answer =
         addendum::edit_line(row, input_col, width, field_text(option));
-    console::set_cursor_shape(15, 0);
     if (answer.key == key::kReturn) {
       const char first = answer.text.empty() ? '\0' : answer.text[0];
       const bool accepted_first = first != '\0' && std::strchr(accepted, first) != nullptr;

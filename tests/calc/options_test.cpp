@@ -104,11 +104,13 @@ TEST_F(Options, TheBoxStandsBelowTheMenuWithTheValueAfterItsLabel) {
   console_test::WatchedKeys keys;
   std::vector<std::string> rows;
   std::vector<int> cursor_cols;
+  std::vector<bool> cursor_hidden;
   keys.before_read = [&] {
     rows.push_back(text_at(12, 13, 52));
     int row = 0, col = 0;
     console::read_cursor(&row, &col);
     cursor_cols.push_back(col);
+    cursor_hidden.push_back(platform::screen_memory().cursor_hidden());
   };
   platform::set_keyboard(&keys);
   set_value("D-1-1", "Sq.Ft.");
@@ -120,6 +122,8 @@ TEST_F(Options, TheBoxStandsBelowTheMenuWithTheValueAfterItsLabel) {
   // A six-character unit: a label of 42 characters and the value at column 58.
   EXPECT_EQ(rows[1].substr(2, 42), "Calculate Indicated Value By Price/Sq.Ft.:");
   EXPECT_EQ(cursor_cols[1], 58);
+  // Alt-O hides the cursor until the menu and its boxes are done, the answer's place included.
+  EXPECT_EQ(cursor_hidden, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(text_at(24, 74, 5), "     ");  // the type word is gone again
   EXPECT_EQ(screen_bytes(), before);
 }
