@@ -21,6 +21,13 @@ constexpr FieldCode kDue = code("L-1-21");
 constexpr double kPercent = 100;
 // Format codes above this round to tens, hundreds ... rather than giving decimals.
 constexpr int kMaxDecimals = 8;
+// Sums of money are first taken to this many places beyond the cents: the figures typed on the
+// invoice have few decimals, so a true half cent shows there, while the error of binary
+// fractions (0.35 / 100 x 10 is 0.034999...) lies far below.
+constexpr int kGuardPlaces = 5;
+// The largest whole number a double holds exactly; a sum beyond it in guard places is
+// formatted as it is.
+constexpr double kLargestExact = 9007199254740992.0;
 
 bool left_changed() { return field_changed(current_field_code()); }
 
@@ -30,16 +37,19 @@ double value_of(FieldCode f) {
   return x;
 }
 
-// A sum of money into its field, rounded to the cents the field shows first: the last bits of
-// a double (0.1 + 0.2, 371.53 - 371.53) never turn a cent over or show -0.00.
+// A sum of money rounded to the cents the field shows, half a cent away from zero, before it is
+// formatted: 0.1 + 0.2 shows 0.30, 0.35 % of 10.00 is 0.04, and nothing shows -0.00.
+double to_cents(double x, int decimals) {
+  if (decimals > kMaxDecimals) return x;
+  const double guard = std::pow(10.0, kGuardPlaces);
+  const double places = std::round(x * std::pow(10.0, decimals + kGuardPlaces));
+  if (std::fabs(places) >= kLargestExact) return x;
+  const double cents = std::trunc((places + std::copysign(guard / 2, places)) / guard);
+  return cents == 0 ? 0 : cents / std::pow(10.0, decimals);  // no negative zero
+}
+
 void put_money(FieldCode f, double x) {
-  const int decimals = field_entry(f).format >> 4;
-  if (decimals <= kMaxDecimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double cents = std::round(x * scale);
-    x = cents == 0 ? 0 : cents / scale;  // no negative zero
-  }
-  put_field_number(f, x);
+  put_field_number(f, to_cents(x, field_entry(f).format >> 4));
   redraw_field(f);
 }
 

@@ -42,6 +42,13 @@ TEST_F(Invoice, CentsComeOutRight) {
        ""},
       {"paid too much", "    100.00", "", "", "    150.00", "    100.00", "", "    -50.00"},
       {"half a cent of tax", "      0.30", "", "5", "", "      0.30", "      0.02", "      0.32"},
+      // 0.35 / 100 x 10 is 0.034999... in doubles: still half a cent, rounded up.
+      {"half a cent just under in doubles", "     10.00", "", "0.35", "", "     10.00",
+       "      0.04", "     10.04"},
+      {"half a cent of a large total", "  86295.00", "", ".7", "", "  86295.00", "    604.07",
+       "  86899.07"},
+      {"a quarter of a cent left off", "      1.00", "", "1.25", "", "      1.00", "      0.01",
+       "      1.01"},
       {"rate with a percent sign", "    200.00", "", "7.5%", "", "    200.00", "     15.00",
        "    215.00"},
   };
