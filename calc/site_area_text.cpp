@@ -71,10 +71,10 @@ std::optional<double> area_of(const char* dimensions, AreaMethod method, const c
   return four_side_area(side, method, measured);
 }
 
-// A number without padding, with the decimals given, in the number-format class of a field.
+// A number without padding, with the decimals given, in the number-format class of a field, in
+// the style (a sign, a K) the number flags hold.
 std::string unpadded_number(double x, int decimals, FieldCode f) {
   char text[kNumberScratchSize];
-  console::clear_number_style();
   console::number_flags().unpadded = true;
   console::number_to_text(x, text, kAreaWidth, static_cast<std::uint8_t>(decimals << 4),
                           field_entry(f).kind);
@@ -89,6 +89,8 @@ std::string site_area_text(const char* dimensions, AreaMethod method, const char
   if (method == AreaMethod::irregular) return kIrregular;
   const std::optional<double> area = area_of(dimensions, method, extra);
   if (!area || *area == 0) return {};
+  // A computed area has no style of its own, whatever the last number read had.
+  console::clear_number_style();
   const char acres = field_text(kAcresOption)[0];
   if (acres == 'Y' || acres == 'y')
     return unpadded_number(*area / kSquareFeetPerAcre, kAcreDecimals, kSiteArea) + " Acres +/-";
@@ -122,6 +124,7 @@ int parse_dimensions(double* numbers, int n, const char* text) {
 
 std::string site_view_text(const char* area, const char* view) {
   std::string out;
+  // An area typed with a sign or in thousands (12.6K) keeps that style in the grid.
   const double v = console::text_to_number(area, static_cast<int>(std::strlen(area)));
   if (v != 0) {
     bool acres = false;

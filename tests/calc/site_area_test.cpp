@@ -34,6 +34,9 @@ TEST_F(SiteAreaText, EachMethodGivesItsArea) {
       {"acres", "100X150", AreaMethod::plain, "", "Y", "0.34 Acres +/-"},
       {"acres, small y", "43560", AreaMethod::plain, "", "y", "1.00 Acres +/-"},
       {"square feet unless Y", "100X150", AreaMethod::plain, "", "N", "15000 Sq.Ft. +/-"},
+      // A K typed among the dimensions is read as thousands; the area shows as a plain number.
+      {"a K among the dimensions", "100X1.5K", AreaMethod::plain, "", "", "150000 Sq.Ft. +/-"},
+      {"a K, in acres", "100X1.5K", AreaMethod::plain, "", "Y", "3.44 Acres +/-"},
       {"negative area keeps its sign", "-100X150", AreaMethod::plain, "", "", "-15000 Sq.Ft. +/-"},
       {"not an expression", "100X", AreaMethod::plain, "", "", ""},
       {"no dimensions", "", AreaMethod::plain, "", "", ""},
@@ -98,6 +101,10 @@ TEST_F(SiteAreaText, SiteViewTextFitsTheGridRow) {
       {"15000 Sq.Ft. +/-", "Panoramic Mountain View", "15000/Panoram"},
       {"Irregular", "Good", "Irregular/Goo"},
       {"", "Good", "/Good"},
+      // The style the area was typed in shows again: a sign, thousands with a K.
+      {"+15000 Sq.Ft.", "Good", "+15000/Good"},
+      {"12.6K Sq.Ft.", "Good", "13K/Good"},
+      {"-2.5 Acres", "", "-2.50"},
       {"", "", ""},
   };
   for (const Case& c : cases)
