@@ -215,6 +215,9 @@ TEST_F(Carry, ClientAddressAsOneLine) {
       {"12 Oak St,", "Suite 4", "Springfield IL", "12 Oak St, Suite 4 Springfield IL"},
       {"12 Oak St", "", "Springfield IL", "12 Oak St Springfield IL"},
       {"12 Oak St", "Suite 4", "", "12 Oak St Suite 4"},
+      // Without the first line the blank before the second one stays.
+      {"", "Suite 4", "Springfield IL", " Suite 4 Springfield IL"},
+      {"", "", "Springfield IL", " Springfield IL"},
       {"", "", "", ""},
   };
   for (const Case& c : cases)
