@@ -25,6 +25,10 @@ extern const addendum::UpgradeRow addendum_upgrade_table[];
 bool addendum_file_name(const char* report_name, char* out, std::size_t out_size);
 // The name the save writes first, beside the addendum file ("SMITH.$A$").
 bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size);
+// Where the addendum of the report `report_name` is read from: the defaults report's in the
+// defaults pair when it exists there, else (and for every other report) in the addendum pair.
+// out is kPathBufferSize bytes; false (out empty) when the path does not fit.
+bool addendum_load_place(const char* report_name, char* out);
 // Where the report's addendum is saved, and (when temp is not null) the path
 // the save writes first: the defaults pair for the defaults report, else the
 // addendum pair.  Both kPathBufferSize bytes; false when a path does not fit.

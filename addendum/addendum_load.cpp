@@ -92,13 +92,18 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
 bool place_for(int mode, const char* report, char* out) {
   out[0] = '\0';
   if (mode == kLoadSection) return defaults_place("DEFAULTS", out);
-  if (is_defaults_report(report)) return defaults_place(report, out);
-  char name[kPathBufferSize];
-  return addendum_file_name(report, name, sizeof name) &&
-         path_in_pair(platform::hb::kAddendumDrive, platform::hb::kAddendumDir, name, out);
+  return addendum_load_place(report, out);
 }
 
 }  // namespace
+
+bool addendum_load_place(const char* report_name, char* out) {
+  out[0] = '\0';
+  if (is_defaults_report(report_name)) return defaults_place(report_name, out);
+  char name[kPathBufferSize];
+  return addendum_file_name(report_name, name, sizeof name) &&
+         path_in_pair(platform::hb::kAddendumDrive, platform::hb::kAddendumDir, name, out);
+}
 
 bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
   std::uint8_t version = 0;

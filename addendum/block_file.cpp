@@ -101,18 +101,7 @@ bool parse_block_file(const std::uint8_t* data, std::size_t size, std::vector<Bl
 
 int write_block_file(const char* path, const std::string& bytes) {
   const std::string temp = temporary_name(path);
-  const int handle = platform::dos_create(temp.c_str());
-  if (handle < 0) return 1;
-  bool ok =
-      platform::dos_write(handle, bytes.data(), bytes.size()) == static_cast<long>(bytes.size());
-  ok = platform::dos_commit(handle) == 0 && ok;
-  ok = platform::dos_close(handle) == 0 && ok;
-  if (ok) ok = platform::dos_replace(temp.c_str(), path) == 0;
-  if (!ok) {
-    platform::dos_delete(temp.c_str());
-    return 1;
-  }
-  return 0;
+  return platform::dos_write_replacing(path, temp.c_str(), bytes.data(), bytes.size()) == 0 ? 0 : 1;
 }
 
 bool read_block_file(const char* path, std::vector<BlockLine>* lines) {

@@ -206,7 +206,10 @@ Flow act_on_key(KeyCode key) {
   } else if (key == key::kAltZ) {
     zap_section();
   } else if (key == key::kAltX) {
-    if (form::extract_addendum_section(S().section, S().line, S().col) != 0) redraw_window();
+    // The extract leaves the cursor where the section's new text puts it.
+    const int top = top_position();
+    if (form::extract_addendum_section(S().section, S().line, S().col) != 0)
+      show_point(cursor(), top);
   } else if (key == key::kF2) {
     save_now();
   } else if (key == key::ctrl('k')) {

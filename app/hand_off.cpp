@@ -10,17 +10,17 @@
 namespace app {
 namespace {
 
-std::string field(std::size_t offset, std::size_t size) {
-  const char* text = platform::host().text(offset);
-  return std::string(text, strnlen(text, size));
-}
-
 std::string program(std::size_t drive, std::size_t dir, std::size_t name) {
-  return field(drive, platform::hb::kDriveSize) + field(dir, platform::hb::kDirSize) +
-         field(name, kProgramNameSize);
+  return host_text(drive, platform::hb::kDriveSize) + host_text(dir, platform::hb::kDirSize) +
+         host_text(name, kProgramNameSize);
 }
 
 }  // namespace
+
+std::string host_text(std::size_t offset, std::size_t size) {
+  const char* text = platform::host().text(offset);
+  return std::string(text, strnlen(text, size));
+}
 
 std::string module_command(const std::string& report) {
   return program(platform::hb::kModuleDrive, platform::hb::kModuleDir, platform::hb::kModuleName) +
@@ -40,9 +40,10 @@ const char* write_hand_off(KeyCode last) {
     return "Loading Print Program...";
   }
   if (last == key::kAltM) {
-    std::string next = field(platform::hb::kModuleDrive, platform::hb::kDriveSize) +
-                       field(platform::hb::kModuleDir, platform::hb::kDirSize) + "DATASVC.EXE " +
-                       report + " " + static_cast<char>(form::state().current_page);
+    std::string next = host_text(platform::hb::kModuleDrive, platform::hb::kDriveSize) +
+                       host_text(platform::hb::kModuleDir, platform::hb::kDirSize) +
+                       "DATASVC.EXE " + report + " " +
+                       static_cast<char>(form::state().current_page);
     set_next_command(next.c_str());
     set_return_command(module_return_command().c_str());
     return "Loading Data Service Program...";

@@ -11,6 +11,9 @@ namespace app {
 // Room for a program file name in a program entry of the HostBlock.
 constexpr std::size_t kProgramNameSize = 34;
 
+// A text field of the HostBlock at `offset`, read up to its zero or `size` characters.
+std::string host_text(std::size_t offset, std::size_t size);
+
 // "module_drive module_dir module_name report": starts this module on the
 // report (the file selector leaves it for the report chosen).
 std::string module_command(const std::string& report);

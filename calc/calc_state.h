@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/trigger_tables.h"
+#include "form/recalc.h"
 
 namespace calc {
 
@@ -31,8 +32,7 @@ struct CalcState {
 CalcState& calc_state();
 void reset_calc_state();
 
-// While off, recomputed values are stored but nothing is drawn.
-void set_redraw_enabled(bool on);
-bool redraw_enabled();
+// set_redraw_enabled and redraw_enabled, which the extract calls too, are declared in
+// form/recalc.h.
 
 }  // namespace calc

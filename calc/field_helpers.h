@@ -6,12 +6,13 @@
 #include <string>
 
 #include "calc/field_code.h"
+#include "form/recalc.h"
 #include "form/screen_types.h"
 
 namespace calc {
 
-// The key a caller passes to make a handler recompute without asking whether its field changed.
-constexpr int kForced = -3;
+// kForced, the key that makes a handler recompute without asking whether its field changed, is
+// declared in form/recalc.h.
 // Field handler answers besides a field index: leave the page, or leave it and drop the key.
 constexpr int kLeavePage = -1;
 constexpr int kLeaveDropKey = -2;

@@ -3,6 +3,7 @@
 // table B, the summary on page I, the row captions and the signs from Superior/Inferior.
 #pragma once
 #include "calc/grid_layout.h"
+#include "form/recalc.h"
 
 namespace calc {
 
@@ -24,10 +25,8 @@ int recalc_column_b(int next, int key);
 // The subject's base value (sales price, or price per unit) into field 84 of the page's table.
 int show_subject_base(int next, int key);
 
-// The subject's base value and comparables 1-3 (a) or 4-6 (b) recomputed.  With a the forced
-// key, b is the redraw flag (1: the grid is on the screen); otherwise they are redrawn.
-void recalc_half_a(int a, int b);
-void recalc_half_b(int a, int b);
+// recalc_half_a and recalc_half_b (the subject's base value and comparables 1-3 or 4-6
+// recomputed), which the extract calls too, are declared in form/recalc.h.
 
 // Table B's subject column and base value copied from table A (pages O, P, Q).
 void copy_subject_column(int subscreen, int letter);

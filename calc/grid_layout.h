@@ -44,9 +44,8 @@ constexpr int kLastTotal = 96;
 constexpr int kCommentsSubjectBase = 2;
 constexpr int kCommentsFirstTotal = 3;
 
-// The subject field that shares each row of a comparable column, or -1.
-constexpr int kRowMap[kComparableRows] = {0, 1,  -1, 2,  3, 4,  -1, -1, -1, -1, 5,  -1,
-                                          6, -1, 7,  -1, 8, -1, 9,  -1, 10, -1, 11, -1};
+// The subject field that shares each row of a comparable column, or -1 (the value store's).
+using form::kRowMap;
 
 // A field of a grid table.
 constexpr FieldCode grid_field(GridTable table, int index) {

@@ -26,6 +26,10 @@ char* value_by_code(const char* code);
 // table O-Q, 24 fields each.
 constexpr int kComparableCount = 6;
 constexpr int kComparableFields = 24;
+// The subject field that shares each row of a comparable column, or -1: the row's value when a
+// comparable column takes the subject's.
+constexpr int kRowMap[kComparableFields] = {0, 1,  -1, 2,  3, 4,  -1, -1, -1, -1, 5,  -1,
+                                            6, -1, 7,  -1, 8, -1, 9,  -1, 10, -1, 11, -1};
 // Exchanges the value slots of comparables a and b (1 to 6), field by field; the texts
 // themselves stay where they are.  Nothing happens for a number outside 1 to 6.
 void swap_comparables(int a, int b);

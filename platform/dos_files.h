@@ -85,6 +85,10 @@ int dos_replace(const char* from, const char* to);
 // replaced.  Refused when `from` is not a file, or `to` is a directory,
 // read-only, held open with a deny mode or on another drive.
 int dos_keep_copy(const char* from, const char* to);
+// Writes a whole file in one step: the bytes go to the file `temp` (a name beside `path`), which
+// is flushed to disk and then put in the place of `path`.  0 when `path` now holds exactly the
+// bytes; otherwise -1, with `path` as it was and no `temp` left behind.
+int dos_write_replacing(const char* path, const char* temp, const void* data, std::size_t size);
 bool dos_exists(const char* path);
 int dos_get_attributes(const char* path);  // -1 if absent
 int dos_set_attributes(const char* path, int attributes);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addendum/line_pool.h"
+#include "console/colours.h"
 #include "fieldedit/editor_fixture.h"
 
 namespace fieldedit_test {
@@ -223,9 +224,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeptField,
                                            KeepCase{"CtrlF1OffTheGrid", "B-1-1", key::ctrl_fn(1)},
                                            KeepCase{"Alt1OffTheGrid", "A-1-3", key::alt_digit(1)},
                                            KeepCase{"AltO", "A-1-3", key::kAltO},
-                                           KeepCase{"AltX", "A-1-3", key::kAltX},
                                            KeepCase{"F6WithoutADocument", "B-1-1", key::kF6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Alt-X asks for the report to take values from; Esc there gives the field and every value
+// back as they were, and the screen with them.
+TEST_F(Page, AltXGivenUpWithEscLeavesFieldValuesAndScreenAsTheyWere) {
+  set_value("A-1-3", "12 Main St");
+  const int start = open("A-1-3");
+  script.probe_row = 12;  // the question row of the extract box
+  script.probe_col = 13;
+  const std::uint8_t page_cell = platform::screen_memory().attr(12, 13);
+  script.add({key::kAltX, key::kEsc, key::kF1});
+  EXPECT_EQ(edit_from(start), key::kF1);
+  EXPECT_EQ(current_code(), "A-1-3");
+  EXPECT_EQ(value("A-1-3"), "12 Main St");
+  ASSERT_EQ(script.seen.size(), 3u);
+  EXPECT_EQ(script.seen[1].probe_attr, console_test::attribute_of(colour::kHighlight));
+  EXPECT_EQ(script.seen[2].probe_attr, page_cell);
+  EXPECT_EQ(script.seen[2].row24, script.seen[0].row24);
+}
 
 TEST(FormGates, OnlyTheDataServiceTakesThisForm) {
   EXPECT_TRUE(form::gate_open(form::FormGate::data_service, form::kReportFormCode));

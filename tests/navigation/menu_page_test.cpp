@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuKeyCase{"F3", {key::kF3}, key::kF3, false},
         MenuKeyCase{"F4", {key::kF4}, key::kF4, false},
         MenuKeyCase{"AltP", {key::kAltP}, key::kAltP, true},
-        MenuKeyCase{"AltD", {key::kAltD}, key::kAltD, true},
+        MenuKeyCase{"AltDThenEscInTheDrawingMenu", {key::kAltD, key::kEsc}, key::kAltD, true},
         MenuKeyCase{"EscThenStay", {key::kEsc, 'N', 'B'}, 'B', true},
         MenuKeyCase{"EscThenLeave", {key::kEsc, 'Y'}, key::kF3, false},
         MenuKeyCase{"AltAMenuEscThenLetter", {key::kAltA, key::kEsc, 'c'}, 'C', false}),

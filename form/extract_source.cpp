@@ -1,0 +1,81 @@
+// Reading the source report of an extract whole into a copy of its own, and finding its
+// addendum file.
+#include "form/extract_source.h"
+
+#include <cstring>
+
+#include "addendum/addendum_file.h"
+#include "addendum/work_buffers.h"
+#include "form/report_reader.h"
+#include "platform/dos_files.h"
+
+namespace form {
+
+namespace {
+
+// The values as the reader hands them over, kept by place.
+class CopySink : public ReportValueSink {
+ public:
+  explicit CopySink(SourceReport* source) : source_(source) {}
+  void value(const ValuePlace& place, const char* text, std::size_t length) override {
+    source_->set(place.table, place.field, text, length);
+  }
+
+ private:
+  SourceReport* source_;
+};
+
+const std::string& no_value() {
+  static const std::string empty;
+  return empty;
+}
+
+bool valid_place(const std::array<std::vector<std::string>, kValueTableCount>& tables, int table,
+                 int field) {
+  return table >= 0 && table < kValueTableCount && field >= 0 &&
+         static_cast<std::size_t>(field) < tables[static_cast<std::size_t>(table)].size();
+}
+
+}  // namespace
+
+SourceReport::SourceReport() {
+  for (int t = 0; t < kValueTableCount; ++t)
+    tables_[static_cast<std::size_t>(t)].resize(
+        static_cast<std::size_t>(field_count(value_tables[t].fields)));
+}
+
+const std::string& SourceReport::value(int table, int field) const {
+  if (!valid_place(tables_, table, field)) return no_value();
+  return tables_[static_cast<std::size_t>(table)][static_cast<std::size_t>(field)];
+}
+
+void SourceReport::set(int table, int field, const char* text, std::size_t length) {
+  if (!valid_place(tables_, table, field)) return;
+  tables_[static_cast<std::size_t>(table)][static_cast<std::size_t>(field)].assign(text, length);
+}
+
+bool read_source_report(const char* path, SourceReport* source) {
+  CopySink sink(source);
+  return scan_report_file(path, sink).failure == ReadFailure::none;
+}
+
+int grid_table_a() { return value_table_of_row(screen_row('E', 0)); }
+int grid_table_b() { return value_table_of_row(screen_row('O', 0)); }
+
+bool source_addendum_path(const char* report_path, char* out) {
+  out[0] = '\0';
+  const std::size_t length = strnlen(report_path, addendum::kPathBufferSize);
+  if (length > 0 && length < addendum::kPathBufferSize) {
+    std::memcpy(out, report_path, length + 1);
+    out[length - 1] = 'A';
+    const int attributes = platform::dos_get_attributes(out);
+    if (attributes >= 0 && (attributes & platform::kAttrDirectory) == 0) return true;
+  }
+  // The name of the report, after its drive and directory.
+  const char* name = report_path;
+  for (const char* p = report_path; *p != '\0'; ++p)
+    if (*p == '\\' || *p == ':') name = p + 1;
+  return addendum::addendum_load_place(name, out);
+}
+
+}  // namespace form
