@@ -1,6 +1,6 @@
 // Start-up's choice of where the form opens: a new report or "create" at
-// page A, a report saved on the first page set where it was left, one saved
-// on the second set at the menu page.
+// page A, a report saved on the first page set where it was left (also when a drawing program
+// hands it back with DRAW or APEX), one saved on the second set at the menu page.
 #include "app/startup.h"
 
 #include <cstring>
@@ -80,6 +80,15 @@ TEST_F(StartupTest, WhereTheFormOpens) {
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].kind, 'n');
   EXPECT_EQ(created[0].start, 'A');
+
+  // The drawing programs hand back with a mode word: the report opens where it was left.
+  std::vector<Call> after_draw = run('D', "DRAW");  // saved on C
+  ASSERT_EQ(after_draw.size(), 1u);
+  EXPECT_EQ(after_draw[0].kind, 'n');
+  EXPECT_EQ(after_draw[0].start, 'C');
+  std::vector<Call> after_apex = run('D', "APEX");  // saved on D
+  ASSERT_EQ(after_apex.size(), 1u);
+  EXPECT_EQ(after_apex[0].start, 'D');
 }
 
 // A name that cannot be a file of the data directory ends the module before
