@@ -15,6 +15,7 @@
 #include "form/module_state.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "fuzz/form_fuzz.h"
 #include "fuzz/report_drive.h"
 #include "platform/keyboard_device.h"
 
@@ -29,15 +30,6 @@ std::vector<std::string> all_values() {
     for (int f = 0; !form::value_tables[t].fields[f].is_end(); ++f)
       out.emplace_back(form::table_values(t)[f]);
   return out;
-}
-
-void check_widths() {
-  for (int t = 0; t < form::kValueTableCount; ++t) {
-    char** values = form::table_values(t);
-    const form::FieldEntry* fields = form::value_tables[t].fields;
-    for (int f = 0; !fields[f].is_end(); ++f)
-      if (strnlen(values[f], fields[f].width + 1u) > fields[f].width) std::abort();
-  }
 }
 
 void stand_on(char letter, int grid_column) {
@@ -103,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form::SourceReport source;
   if (!form::read_source_report(fuzz::kReportDosPath, &source) && all_values() != before)
     std::abort();
-  check_widths();
+  fuzz_form::check_widths();
   return 0;
 }

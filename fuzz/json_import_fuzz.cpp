@@ -14,6 +14,7 @@
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "fuzz/form_fuzz.h"
 #include "fuzz/report_drive.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
@@ -57,10 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   form::report_file_state().reset();
   if (form::read_report_file(fuzz::kReportDosPath) != 0) std::abort();
-  for (int t = 0; t < form::kValueTableCount; ++t)
-    for (int f = 0; !form::value_tables[t].fields[f].is_end(); ++f) {
-      const unsigned width = form::value_tables[t].fields[f].width;
-      if (strnlen(form::table_values(t)[f], width + 1u) > width) std::abort();
-    }
+  fuzz_form::check_widths();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "form/report_file.h"
 #include "form/screen_tables.h"
 #include "form/value_store.h"
+#include "fuzz/form_fuzz.h"
 #include "fuzz/report_drive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,12 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   form::report_file_state().reset();
   int result = form::read_report_file(fuzz::kReportDosPath);
-  for (int t = 0; t < form::kValueTableCount; ++t) {
-    const form::FieldEntry* fields = form::value_tables[t].fields;
-    char* const* values = form::table_values(t);
-    for (int i = 0; !fields[i].is_end(); ++i)
-      if (strnlen(values[i], fields[i].width + 1u) > fields[i].width) std::abort();
-  }
+  fuzz_form::check_widths();
   if (result == 0) {
     // A file that was read holds the header, the marker and a zero byte for every
     // value of its version's layout (344 in version 3, the shortest).

@@ -16,16 +16,7 @@ e2e_wait_for "**** SUBJECT ****"
 e2e_jump_to_page f F-1-13
 e2e_keys Enter Enter Enter
 e2e_wait_for_code F-1-16
-e2e_enter 100000 F-1-17
-e2e_keys Enter Enter Enter
-e2e_wait_for_code F-1-20
-e2e_enter -5000 F-1-21
-e2e_keys Enter
-e2e_wait_for_code F-1-22
-e2e_enter 10% F-1-23
-e2e_keys Enter
-e2e_wait_for_code F-1-24
-e2e_enter 12000 F-1-25
+e2e_enter_worked_comparable
 
 e2e_wait_for "NET \$   17000"
 e2e_wait_for "27.00%17.00%\$  117000"

@@ -59,6 +59,21 @@ e2e_enter() {
   e2e_wait_for_code "$2"
 }
 
+# From F-1-16, the sales price of comparable 1, the worked example of the grid: a sales price of
+# 100000 and the adjustments -5000, 10% and 12000; the cursor ends at F-1-25.
+e2e_enter_worked_comparable() {
+  e2e_enter 100000 F-1-17
+  e2e_keys Enter Enter Enter
+  e2e_wait_for_code F-1-20
+  e2e_enter -5000 F-1-21
+  e2e_keys Enter
+  e2e_wait_for_code F-1-22
+  e2e_enter 10% F-1-23
+  e2e_keys Enter
+  e2e_wait_for_code F-1-24
+  e2e_enter 12000 F-1-25
+}
+
 # F10, then the page letter $1 at "Are these OK <Y/N>? Y"; waits for the field code $2.
 e2e_jump_to_page() {
   e2e_keys F10

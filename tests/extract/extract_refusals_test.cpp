@@ -37,41 +37,18 @@ const Damage kDamages[] = {
 
 struct Entry {
   const char* name;
-  const char* field;  // where Alt-X is pressed
-  std::function<void(BoxKeys&)> answers;
+  const char* field;                 // where Alt-X is pressed
+  std::vector<const char*> answers;  // typed into the box, each with Enter
   std::function<void()> run;
 };
 
 const Entry kEntries[] = {
-    {"Comparable", "F-1-13",
-     [](BoxKeys& k) {
-       for (const char* a : {"JONES", "1", "Y"}) {
-         k.add_text(a);
-         k.add(key::kReturn);
-       }
-     },
-     [] { form::extract_comps(); }},
-    {"AllComparables", "E-1-1",
-     [](BoxKeys& k) {
-       for (const char* a : {"JONES", "N"}) {
-         k.add_text(a);
-         k.add(key::kReturn);
-       }
-     },
-     [] { form::extract_comps(); }},
-    {"Section", "A-1-3",
-     [](BoxKeys& k) {
-       k.add_text("JONES");
-       k.add(key::kReturn);
-     },
-     [] { form::extract_section(); }},
-    {"AddendumSection", "A-1-3",
-     [](BoxKeys& k) {
-       for (const char* a : {"JONES", "R"}) {
-         k.add_text(a);
-         k.add(key::kReturn);
-       }
-     },
+    {"Comparable", "F-1-13", {"JONES", "1", "Y"}, [] { form::extract_comps(); }},
+    {"AllComparables", "E-1-1", {"JONES", "N"}, [] { form::extract_comps(); }},
+    {"Section", "A-1-3", {"JONES"}, [] { form::extract_section(); }},
+    {"AddendumSection",
+     "A-1-3",
+     {"JONES", "R"},
      [] {
        const int section = addendum::section_of_code("A-1-8");
        form::extract_addendum_section(section, addendum::section_first(section), 0);
@@ -95,7 +72,7 @@ TEST_P(Refused, TheOpenReportStaysAsItWas) {
     sections.emplace_back(text);
   }
   const std::string screen = screen_bytes();
-  e.answers(keys);
+  for (const char* a : e.answers) answer({a});
   keys.add('x');  // the key the message waits for
   e.run();
   EXPECT_EQ(keys.pending(), 0u);
@@ -103,15 +80,18 @@ TEST_P(Refused, TheOpenReportStaysAsItWas) {
   EXPECT_EQ(keys.question_rows.back().substr(22, 35), "Error...Incompatible or Bad Report!");
   EXPECT_EQ(open_values(), before);
   for (int s = 0; s < addendum::kSectionCount; ++s)
-    EXPECT_EQ(addendum::line(addendum::section_first(s)).text, sections[static_cast<std::size_t>(s)]);
+    EXPECT_EQ(addendum::line(addendum::section_first(s)).text,
+              sections[static_cast<std::size_t>(s)]);
   EXPECT_EQ(screen_bytes(), screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, Refused, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(kEntries)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sources, Refused,
+                         ::testing::Combine(::testing::ValuesIn(kDamages),
+                                            ::testing::ValuesIn(kEntries)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace extract_test
