@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "addendum/build_path.h"
-#include "addendum/text_buffer.h"
-#include "addendum/text_editor.h"
+#include "addendum/line_input.h"
 #include "addendum/work_buffers.h"
 #include "console/colours.h"
 #include "console/keyboard.h"
@@ -64,22 +63,11 @@ void ExtractBox::close() {
 bool ExtractBox::ask(const ExtractQuestion& question, std::string* answer) {
   if (question.width == 1) clear_inside();
   console::put_text(kQuestionRow, kQuestionCol, question.text, colour::kHighlight);
-  console::set_position(kQuestionRow, question.col);
-  console::put_underline(question.width);
   console::put_text(kStatusRow, kTypeWordCol, kTypeWord, colour::kCaption);
-  const auto width = static_cast<std::int16_t>(question.width);
-  addendum::screen_convert(TextGeometry{width, static_cast<std::uint8_t>(kQuestionRow),
-                                        static_cast<std::uint8_t>(question.col), width, width, 0, 0,
-                                        0, 0});
-  addendum::init_text(question.default_answer);
-  KeyCode k = 0;
-  do {
-    addendum::edit_text(addendum::text_state().cur.pos, true);
-    k = console::get_key();
-  } while (k != key::kReturn && k != key::kEsc);
-  const char* typed = addendum::work_buffer();
-  answer->assign(typed, strnlen(typed, static_cast<std::size_t>(question.width)));
-  return k == key::kReturn && !answer->empty();
+  const addendum::LineAnswer typed =
+      addendum::edit_line(kQuestionRow, question.col, question.width, question.default_answer);
+  *answer = typed.text;
+  return typed.key == key::kReturn && !answer->empty();
 }
 
 void ExtractBox::show(const ExtractMessage& message) {
