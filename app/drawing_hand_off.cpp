@@ -84,9 +84,6 @@ void show_error(const ErrorBox& e, const char* message, const std::string& secon
   console::get_key();
 }
 
-// The report and its addendum saved first, also when the program turns out to be missing.
-void save_before_hand_off() { form::save_report_and_addendum(); }
-
 // The command lines left for the loader; false (nothing written) when one does not fit.
 bool fits_the_slot(const std::string& next, const std::string& ret) {
   return next.size() <= kMaxCommandLength && ret.size() <= kMaxCommandLength;
@@ -179,7 +176,7 @@ void enter_apex_directory(const std::string& program) {
 
 void hand_off_draw() {
   const char* report = form::state().report_name;
-  save_before_hand_off();
+  form::save_report_and_addendum();  // first, also when the program turns out to be missing
   const std::string program = planpad_program_path();
   if (!file_exists(program) || !runs_as_written(program)) {
     show_error(kPlanpadBox, kPlanpadMissing, "");
@@ -198,7 +195,7 @@ void hand_off_draw() {
 
 void hand_off_apex() {
   const char* report = form::state().report_name;
-  save_before_hand_off();
+  form::save_report_and_addendum();  // first, also when the program turns out to be missing
   const std::string dir = apex_directory(std::getenv(kApexVariable));
   const std::string program = dir + kApexProgram;
   if (!file_exists(program) || !runs_as_written(program)) {

@@ -1,6 +1,7 @@
 // Alt-X on a grid page: one comparable of another report (or all six) copied into the grid,
 // with or without its adjustments, and both halves of the grid recomputed.
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "addendum/extract.h"
@@ -24,6 +25,10 @@ struct GridColumn {
   int first;
 };
 constexpr int kSubjectFirst = 0;
+// Grid columns: 1 the subject, 2 to 4 the comparables of a table.
+constexpr int kSubjectColumn = 1, kFirstComparableColumn = 2, kLastColumn = 4;
+constexpr int kComparablesPerTable = 3;
+static_assert(std::size(kGridFirstField) == kLastColumn + 1);
 
 bool is_subject(const GridColumn& column) { return column.first == kSubjectFirst; }
 
@@ -64,16 +69,17 @@ void copy_column(const SourceReport& source, GridColumn from, GridColumn to, boo
 
 // The source column of comparable number n (0 the subject, 1-3 table E-H, 4-6 table O-Q).
 GridColumn source_column(int n) {
-  if (n <= 3) return {grid_table_a(), n == 0 ? kSubjectFirst : kGridFirstField[n + 1]};
-  return {grid_table_b(), kGridFirstField[n - 3 + 1]};
+  if (n <= kComparablesPerTable)
+    return {grid_table_a(), n == 0 ? kSubjectFirst : kGridFirstField[n + kSubjectColumn]};
+  return {grid_table_b(), kGridFirstField[n - kComparablesPerTable + kSubjectColumn]};
 }
 
 }  // namespace
 
 void extract_comps() {
   const ModuleState& st = state();
-  if (st.grid_column > 4) return;  // no column of the grid
-  const bool all = st.grid_column <= 1;
+  if (st.grid_column > kLastColumn) return;  // no column of the grid
+  const bool all = st.grid_column <= kSubjectColumn;
   const char* title = all ? kExtractAllCompsTitle : kExtractCompTitle;
   char path[addendum::kPathBufferSize];
   int number = 0;
@@ -92,7 +98,7 @@ void extract_comps() {
   const bool with_adjustments = adjustments == 'Y';
   if (all) {
     for (const int table : {grid_table_a(), grid_table_b()})
-      for (int column = 2; column <= 4; ++column)
+      for (int column = kFirstComparableColumn; column <= kLastColumn; ++column)
         copy_column(source, {table, kGridFirstField[column]}, {table, kGridFirstField[column]},
                     with_adjustments);
   } else {

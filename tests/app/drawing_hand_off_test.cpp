@@ -84,20 +84,44 @@ TEST_F(DrawingTest, DrawingFileNames) {
   EXPECT_EQ(app::planpad_program_path(), "C:\\PLANPAD\\PLANPAD.EXE");
 }
 
-TEST_F(DrawingTest, PlanpadHandOffWritesBothCommandsAndEnds) {
+struct PlanpadCase {
+  const char* name;
+  const char* report;
+  bool defaults_drawing;  // DEFAULTS.LNP lies in the defaults directory
+  const char* drawings;   // the drawing file and the defaults drawing on the command line
+};
+
+class PlanpadHandOff : public DrawingTest, public ::testing::WithParamInterface<PlanpadCase> {};
+
+TEST_P(PlanpadHandOff, SavesWritesBothCommandsAndEnds) {
+  const PlanpadCase& p = GetParam();
   write_file(c() + "/PLANPAD/PLANPAD.EXE", "program");
-  write_file(c() + "/DEF/DEFAULTS.LNP", "drawing");
+  if (p.defaults_drawing) write_file(c() + "/DEF/DEFAULTS.LNP", "drawing");
+  set_report(p.report);
   set_value("A-1-1", "2024-001");
   const app::ProgramExit exit = exit_of([] { app::hand_off_draw(); });
   EXPECT_EQ(exit.code, 0);
   EXPECT_EQ(exit.message, "Loading Draw Program...");
   EXPECT_EQ(slot(0),
-            std::string("C:\\PLANPAD\\PLANPAD.EXE C:\\DRAW\\SMITH.LNP C:\\DEF\\DEFAULTS.LNP") +
-                app::kHandshakeArgument);
-  EXPECT_EQ(slot(126), "C:\\PROGRAM\\LANDFORM.EXE SMITH.LND DRAW");
-  // The report was saved first.
-  EXPECT_NE(read_file(c() + "/DATA/SMITH.LND").find("2024-001"), std::string::npos);
+            std::string("C:\\PLANPAD\\PLANPAD.EXE ") + p.drawings + app::kHandshakeArgument);
+  EXPECT_EQ(slot(126), std::string("C:\\PROGRAM\\LANDFORM.EXE ") + p.report + " DRAW");
+  // The report was saved first, in its own directory.
+  const bool defaults = std::string(p.report).rfind("DEFAULTS", 0) == 0;
+  EXPECT_NE(read_file(c() + (defaults ? "/DEF/" : "/DATA/") + p.report).find("2024-001"),
+            std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanpadHandOff,
+    ::testing::Values(PlanpadCase{"Report", "SMITH.LND", true,
+                                  "C:\\DRAW\\SMITH.LNP C:\\DEF\\DEFAULTS.LNP"},
+                      PlanpadCase{"NoDefaultsDrawing", "SMITH.LND", false,
+                                  "C:\\DRAW\\SMITH.LNP C:\\DRAW\\DEFAULTS.LNP"},
+                      PlanpadCase{"LongName", "SMITHJON.LAN", true,
+                                  "C:\\DRAW\\SMITHJON.LAP C:\\DEF\\DEFAULTS.LNP"},
+                      PlanpadCase{"DefaultsReport", "DEFAULTS.LND", false,
+                                  "C:\\DEF\\DEFAULTS.LNP C:\\DRAW\\DEFAULTS.LNP"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTest, ApexDirectoryFromTheEnvironment) {
   struct Case {
