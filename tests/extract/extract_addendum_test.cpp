@@ -85,8 +85,8 @@ using Texts = std::vector<std::string>;
 TEST_F(AddendumExtract, ReplaceTakesTheWholeSectionAsItIs) {
   EXPECT_EQ(extract(1, 3, "R"), 1);
   const std::vector<Line> got = lines();
-  EXPECT_EQ(texts(got), (Texts{std::string(78, '\xF9'), "Default wording",
-                               "Sales 1 and 2 bracket", "the subject."}));
+  EXPECT_EQ(texts(got), (Texts{std::string(78, '\xF9'), "Default wording", "Sales 1 and 2 bracket",
+                               "the subject."}));
   EXPECT_EQ(got[0].flags, LINE_RULER);
   EXPECT_EQ(editor().line, addendum::section_first(section_));
   EXPECT_EQ(editor().col, 0);
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AddendumExtract, ASplitLineKeepsItsParagraphEndOnItsSecondHalf) {
   EXPECT_EQ(extract(1, 3, "I"), 1);
   const std::vector<Line> got = lines();
-  ASSERT_EQ(texts(got), (Texts{"First line of", "my ", "Sales 1 and 2 bracket", "the subject.",
-                               "comments."}));
+  ASSERT_EQ(texts(got),
+            (Texts{"First line of", "my ", "Sales 1 and 2 bracket", "the subject.", "comments."}));
   EXPECT_EQ(got[1].flags & LINE_PARA_END, 0);
   EXPECT_NE(got[4].flags & LINE_PARA_END, 0);
 }

@@ -1,12 +1,13 @@
 // The extract box: the source report's path from the typed name, the questions asked again after
 // their messages, and giving up at any question with the report and the screen as they were.
+#include "form/extract_box.h"
+
 #include <filesystem>
 #include <string>
 
 #include "addendum/extract.h"
 #include "console/colours.h"
 #include "extract/extract_fixture.h"
-#include "form/extract_box.h"
 
 namespace extract_test {
 namespace {
@@ -27,7 +28,8 @@ TEST_F(Box, TheTypedNameGivesTheSourcePath) {
       {"", ""},
       {"    ", ""},
       {".LND", ""},
-      {"C:\\1234567890\\1234567890\\1234567890\\12345", "C:\\1234567890\\1234567890\\1234567890\\12345.LND"},
+      {"C:\\1234567890\\1234567890\\1234567890\\12345",
+       "C:\\1234567890\\1234567890\\1234567890\\12345.LND"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -64,7 +66,8 @@ TEST_F(Box, ANameWithoutAFileIsAskedAgain) {
 
 struct AnswerCase {
   const char* name;
-  std::vector<const char*> answers;  // after the report name; "!" stands for the key a message takes
+  std::vector<const char*>
+      answers;  // after the report name; "!" stands for the key a message takes
   const char* message;
   int message_col;
   const char* taken;  // the open report's comparable 1 price afterwards ("" none taken)
@@ -106,8 +109,10 @@ TEST_P(Answers, RefusedAnswersAreAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Answers,
     ::testing::Values(
-        AnswerCase{"Seven", {"7", "!", "2", "Y"}, "Error...Invalid Comparable Number!", 22, "222000"},
-        AnswerCase{"Letter", {"X", "!", "2", "Y"}, "Error...Invalid Comparable Number!", 22, "222000"},
+        AnswerCase{
+            "Seven", {"7", "!", "2", "Y"}, "Error...Invalid Comparable Number!", 22, "222000"},
+        AnswerCase{
+            "Letter", {"X", "!", "2", "Y"}, "Error...Invalid Comparable Number!", 22, "222000"},
         AnswerCase{"BadResponse", {"2", "Q", "!", "N"}, "Error...Invalid Response!", 22, "222000"},
         AnswerCase{"EscAtTheNumber", {"Esc"}, "", 0, ""},
         AnswerCase{"EmptyNumber", {""}, "", 0, ""},

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompCase{"SubjectIntoComp2", "G-1-37", "S", "Y", false, 0, false, 36},
                       CompCase{"Comp3WithoutAdjustments", "H-1-61", "3", "N", false, 60, false, 60},
                       CompCase{"Comp2IntoComp6", "Q-1-61", "2", "y", false, 36, true, 60},
-                      CompCase{"LowerCaseSubjectWithoutAdjustments", "P-1-37", "s", "n", false,
-                               0, true, 36},
+                      CompCase{"LowerCaseSubjectWithoutAdjustments", "P-1-37", "s", "n", false, 0,
+                               true, 36},
                       CompCase{"Comp4IntoComp3", "H-1-61", "4", "Y", true, 12, false, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,7 +135,8 @@ TEST_F(ExtractFixture, ALongerSubjectTextIsTakenFromItsFirstCharacterAndCut) {
   struct Case {
     const char* subject_price;
     const char* taken;
-  } cases[] = {{"   123456789", "123456789"}, {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"1234567", "1234567"}};
+  } cases[] = {
+      {"   123456789", "123456789"}, {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"1234567", "1234567"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subject_price);
     std::vector<std::string> source(form::kFieldCount);
@@ -154,7 +155,9 @@ TEST_F(ExtractFixture, ALongerSubjectTextIsTakenFromItsFirstCharacterAndCut) {
 // indicated value is the sales price.
 TEST_F(ExtractFixture, TheGridIsRecomputedAsWorkedOutByHand) {
   std::vector<std::string> source(form::kFieldCount);
-  auto at = [&](int f) -> std::string& { return source[static_cast<std::size_t>(place(table_a(), f))]; };
+  auto at = [&](int f) -> std::string& {
+    return source[static_cast<std::size_t>(place(table_a(), f))];
+  };
   at(12 + 3) = "100000";
   at(12 + 7) = "-5000";
   at(12 + 9) = "10%";
@@ -202,7 +205,8 @@ TEST_F(ExtractFixture, OlderVersionsAreReadAsTheLoaderReadsThem) {
     const char* name;
     const char* number;
     bool empty;
-  } cases[] = {{"OLD3", "1", false}, {"OLD3", "5", true}, {"OLD4", "5", false}, {"OLD4", "2", false}};
+  } cases[] = {
+      {"OLD3", "1", false}, {"OLD3", "5", true}, {"OLD4", "5", false}, {"OLD4", "2", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " comparable " + c.number);
     set_open_values(tagged_values("o"));
@@ -229,7 +233,8 @@ TEST_F(ExtractFixture, TheOpenReportsOwnFileGivesItsSavedValues) {
   answer({"SMITH", "1", "Y"});
   form::extract_comps();
   for (int j = 0; j < form::kComparableFields; ++j)
-    EXPECT_EQ(open_value(table_a(), 36 + j), saved[static_cast<std::size_t>(place(table_a(), 12 + j))]);
+    EXPECT_EQ(open_value(table_a(), 36 + j),
+              saved[static_cast<std::size_t>(place(table_a(), 12 + j))]);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ class ExtractFixture : public fieldedit_test::EditorFixture {
     set_pair(platform::hb::kDataDrive, "C:", "\\DATA\\");
     set_pair(platform::hb::kAddendumDrive, "C:", "\\ADDENDUM\\");
     set_pair(platform::hb::kDefaultsDrive, "C:", "\\DEFAULTS\\");
-    for (const char* d : {"DATA", "ADDENDUM", "DEFAULTS"}) std::filesystem::create_directory(dir_ / d);
+    for (const char* d : {"DATA", "ADDENDUM", "DEFAULTS"})
+      std::filesystem::create_directory(dir_ / d);
     platform::set_keyboard(&keys);
     addendum::load_addendum(addendum::kLoadReport, -1, nullptr, form::state().report_name);
   }

@@ -26,8 +26,8 @@ Call seen(int field) {
   const form::ModuleState& st = form::state();
   const int row = form::screen_row(static_cast<char>(st.current_page), st.current_subscreen);
   const char* value = field >= 0 ? form::value_at(row, field) : nullptr;
-  return {st.current_page,  st.current_subscreen, field, calc::redraw_enabled(),
-          value ? value : "", form::field_editor_state().saved_texts[0]};
+  return {st.current_page,        st.current_subscreen, field,
+          calc::redraw_enabled(), value ? value : "",   form::field_editor_state().saved_texts[0]};
 }
 int log_exit(int next, int) {
   g_exits->push_back(seen(form::state().current_field));
@@ -127,7 +127,8 @@ TEST_F(Section, EverySubScreenOfTheLetterThroughTheTriggers) {
   EXPECT_EQ(st.current_subscreen, 1);
   EXPECT_EQ(st.current_field, start);
   EXPECT_EQ(form::field_editor_state().saved_texts[0],
-            source[static_cast<std::size_t>(place(form::value_table_of_row(form::screen_row('B', 1)), start))]);
+            source[static_cast<std::size_t>(
+                place(form::value_table_of_row(form::screen_row('B', 1)), start))]);
 
   // The screen is B-2 with its new values in their resting look, as drawing it again shows it.
   const std::string after = screen_bytes();
@@ -182,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddendumCase{"BesideTheReportFirst", {'Y', key::kReturn}, true, "Lot 4 of block 7,"},
         AddendumCase{"No", {'N', key::kReturn}, false, "Own legal description"},
         AddendumCase{"EscIsNo", {key::kEsc}, false, "Own legal description"},
-        AddendumCase{"AskedAgain", {'Q', key::kReturn, 'x', 'Y', key::kReturn}, false,
-                     "Lot 4 of block 7,"}),
+        AddendumCase{
+            "AskedAgain", {'Q', key::kReturn, 'x', 'Y', key::kReturn}, false, "Lot 4 of block 7,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Page R has six sub-screens: all are taken, the first is the one on view.
