@@ -41,10 +41,29 @@ void stand_on(char letter, int grid_column) {
   st.grid_column = grid_column;
 }
 
-void type(platform::ScriptedKeyboard& keys, const char* answer) {
-  keys.add_text(answer);
-  keys.add(key::kReturn);
-}
+// The answers of the extract box, then, for whatever the triggers of the copied fields ask (a
+// value to carry, a shape of the site), N, Esc and Enter in turn: every question takes one of
+// them.  A question that goes on asking past kMaxKeys keys is a prompt no key ends.
+class Answers : public platform::KeyboardDevice {
+ public:
+  static constexpr int kMaxKeys = 2000;
+  void type(const char* answer) {
+    script_.add_text(answer);
+    script_.add(key::kReturn);
+  }
+  bool key_waiting() override { return true; }
+  bool wait_for_key(int) override { return true; }
+  KeyCode read_key() override {
+    if (script_.key_waiting()) return script_.read_key();
+    if (++given_ > kMaxKeys) std::abort();
+    static constexpr KeyCode kCycle[] = {'N', key::kEsc, key::kReturn};
+    return kCycle[given_ % 3];
+  }
+
+ private:
+  platform::ScriptedKeyboard script_;
+  int given_ = 0;
+};
 
 }  // namespace
 
@@ -66,26 +85,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::snprintf(form::table_values(t)[f], form::value_tables[t].fields[f].width + 1u, "o%d", f);
   const std::vector<std::string> before = all_values();
 
-  static platform::ScriptedKeyboard keys;
-  keys.clear();
+  Answers keys;
   platform::set_keyboard(&keys);
-  type(keys, "FUZZ");
+  keys.type("FUZZ");
   switch (choice % 3) {
     case 0:
       stand_on("FGHOPQ"[choice / 3 % 6], 2 + choice / 18 % 3);
-      type(keys, std::string(1, "0123456S"[choice / 54 % 8]).c_str());
-      type(keys, choice & 0x80 ? "N" : "Y");
+      keys.type(std::string(1, "0123456S"[choice / 54 % 8]).c_str());
+      keys.type(choice & 0x80 ? "N" : "Y");
       break;
     case 1:
       stand_on('E', 1);
-      type(keys, choice & 0x80 ? "N" : "Y");
+      keys.type(choice & 0x80 ? "N" : "Y");
       break;
     default:
       stand_on(kSectionPages[choice / 3 % (sizeof kSectionPages - 1)], 0);
-      type(keys, "N");  // no addendum section
+      keys.type("N");  // no addendum section
       break;
   }
-  for (int i = 0; i < 8; ++i) keys.add(key::kEsc);  // the refusal's key, and Esc to any question
   if (choice % 3 == 2)
     form::extract_section();
   else
