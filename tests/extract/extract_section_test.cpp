@@ -205,6 +205,24 @@ TEST_F(Section, AllSixAdditionalCommentScreens) {
   EXPECT_EQ(open_value(a, 0), tagged_values("o")[static_cast<std::size_t>(place(a, 0))]);
 }
 
+// With the form's own triggers, what follows from the copied values is worked out: page A's
+// address and sale price are carried into the grid's subject column, as typing them would.
+TEST_F(Section, TheFormsTriggersCarryTheCopiedValuesOn) {
+  std::vector<std::string> source(form::kFieldCount);
+  const int a = form::value_table_of_row(form::screen_row('A', 0));
+  source[static_cast<std::size_t>(place(a, 2))] = "123 Maple Street";  // A-1-3
+  source[static_cast<std::size_t>(place(a, 10))] = "85000";            // A-1-11
+  write_source("JONES.LND", source);
+  open("A-1-1");
+  answer({"JONES", "N"});
+  form::extract_section();
+  const int grid = form::grid_table_a();
+  EXPECT_EQ(open_value(grid, 0), "123 Maple Str");  // the subject's address is 13 wide
+  std::string price = open_value(grid, 2);
+  price.erase(0, price.find_first_not_of(' '));
+  EXPECT_EQ(price, "85000");
+}
+
 // A version 4 report has no custom page: its values come empty.
 TEST_F(Section, AVersion4ReportGivesTheCustomPageEmpty) {
   const std::vector<std::string> source = tagged_values("s");
