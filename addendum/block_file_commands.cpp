@@ -81,7 +81,8 @@ void copy_here(bool move) {
   if (move) {
     TextPoint after = c;
     delete_block(st.section, &after, source);
-    if (!valid_line(c.line)) c = after;
+    // A cursor line that went with the source text gives way to where delete_block put it.
+    if (position_in_section(st.section, c.line) < 0) c = after;
   }
   st.marks = copy;
   st.block_mode = kBlockNone;

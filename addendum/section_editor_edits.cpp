@@ -49,9 +49,10 @@ int tab_to_stop(int section, int line_index, BlockMarks* marks) {
     set_line_text(c.line, text, length + 1);
     ++c.col;
     if (line_length(c.line) > kFillColumns) {
-      const int before = c.line;
-      reflow_paragraph(section, c.line, 1, marks, &c);
-      if (c.line != before) break;  // the stop lay on the line that filled up
+      // The line is refilled; the blanks go on where the cursor's text went,
+      // unless the cursor went down with the end of the line.
+      const int start = reflow_paragraph(section, c.line, 1, marks, &c);
+      if (c.line != start) break;
     }
   }
   const int prev = line(c.line).prev;

@@ -244,6 +244,16 @@ TEST_F(BlocksTest, CtrlKVMovesTheBlockAndKeepsTheMarksOnIt) {
   EXPECT_EQ(m.end_col, 2);
 }
 
+TEST_F(BlocksTest, CtrlKVJustAfterTheBlockLeavesTheCursorOnALineOfTheSection) {
+  // The whole end line moves, and the cursor stood at its end: it goes to the
+  // line before the block, and what is typed next lands in the section.
+  set_section(kSection, {{"keep", LINE_PARA_END}, {"abc", LINE_PARA_END}});
+  edit(kSection, 1, 0,
+       {key::ctrl('k'), 'b', key::kEnd, key::ctrl('k'), 'k', key::ctrl('k'), 'v', 'X'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"Xkeep", "abc"}));
+  EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
+}
+
 TEST_F(BlocksTest, CtrlKYDeletesAndCommandsWithoutABlockBeep) {
   set_section(kSection, {{"abc def", LINE_PARA_END}});
   const unsigned long before = bells();

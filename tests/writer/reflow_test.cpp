@@ -235,6 +235,24 @@ TEST_F(TabStopTest, BlanksGoInBeforeTheTextAfterTheCursor) {
   EXPECT_EQ(st.col, 6);
 }
 
+TEST_F(TabStopTest, ALineThatFillsUpOnTheWayStillGetsItsBlanksUpToTheStop) {
+  // 73 characters, the cursor at column 2, a stop at column 20: the line
+  // passes 77 columns after five blanks and is refilled, and the blanks go on
+  // on the line the cursor stands on until it reaches the stop.
+  std::string text = "ab";
+  for (int i = 0; i < 13; ++i) text += " word";
+  text += " tail1";
+  with_stop(20, 'L', text.c_str(), 2);
+  auto& st = addendum::section_editor_state();
+  const int got = addendum::tab_to_stop(kSection, st.line, &st.marks);
+  EXPECT_EQ(got, st.line);
+  EXPECT_EQ(st.col, 20);
+  const std::string tabbed = "ab" + repeat(' ', 18) + text.substr(2);
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{texts(kSection)[0], "before",
+                                                       tabbed.substr(0, 75), tabbed.substr(76)}));
+  EXPECT_EQ(st.line, line_no(kSection, 2));
+}
+
 TEST_F(TabStopTest, NoStopToTheRightDoesNothing) {
   with_stop(3, 'L', "abcdef", 5);
   auto& st = addendum::section_editor_state();
