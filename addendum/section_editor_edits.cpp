@@ -129,7 +129,10 @@ void join_after_delete() {
   SectionEditorState& st = S();
   const int cur = st.line;
   if (has_flag(cur, LINE_RULER)) return;
-  if (st.col >= line_length(cur)) {
+  // Pressed on an empty line or at the end of the text (not deleting the last
+  // characters), the key joins the next paragraph.
+  const EditorState& ed = editor_state();
+  if (ed.key_length == 0 || ed.key_pos >= ed.key_length) {
     const int next = line(cur).next;
     if (valid_line(next) && !has_flag(next, LINE_RULER)) {
       line(cur).flags &= static_cast<std::uint8_t>(~LINE_PARA_END);

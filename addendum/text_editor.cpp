@@ -280,6 +280,8 @@ char* edit_text(int start, bool restricted) {
       continue;
     }
     editor::clamp_to_capacity();
+    ed.key_length = text_length();
+    ed.key_pos = text_state().cur.pos;
     if (editor::command_key(key, restricted) == Outcome::kLeave) {
       editor::redraw_if_stale();
       console::push_key(key);

@@ -23,7 +23,10 @@ struct EditorState {
   int align = 0;           // -1 just ended, 0 none, n > 0 characters aligned at a tab stop
   bool decimal = false;    // alignment stops at the first "."
   bool line_full = false;  // the addendum line reached its capacity
-  bool doc_scrap = false;  // the document command under way is for the scrap file
+  // The text's length and the cursor's position when the key that ended the
+  // editor came (the section editor's Del joins only at the end of the text).
+  int key_length = 0, key_pos = 0;
+  bool doc_scrap = false;                // the document command under way is for the scrap file
   char field_code[kFieldCodeSize] = {};  // the field being edited
   char* field_value = nullptr;           // its value (width + 1 bytes), null outside a field
   std::size_t field_width = 0;

@@ -83,6 +83,28 @@ TEST_F(SectionEditorTest, DelAtTheEndJoinsTheNextParagraph) {
   EXPECT_EQ(section_lines(kSection), (Lines{{"abc", LINE_PARA_END}, {kNoStops, LINE_RULER}}));
 }
 
+TEST_F(SectionEditorTest, DeletingTheLastCharactersKeepsTheParagraphApart) {
+  // Only a key pressed at the end of the text joins; one that deletes the
+  // text's last characters leaves the paragraph end where it was.
+  struct Case {
+    const char* name;
+    int col;
+    KeyCode key;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"DelOnTheLastCharacter", 6, key::kDel, "abc de"},
+      {"CtrlGOnTheLastCharacter", 6, key::ctrl('g'), "abc de"},
+      {"CtrlTOnTheLastWord", 4, key::ctrl('t'), "abc "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_section(kSection, {{"abc def", LINE_PARA_END}, {"ghi", LINE_PARA_END}});
+    edit(kSection, 0, c.col, {c.key});
+    EXPECT_EQ(section_lines(kSection), (Lines{{c.left, LINE_PARA_END}, {"ghi", LINE_PARA_END}}));
+  }
+}
+
 TEST_F(SectionEditorTest, AltMAndAltCToggleTheWholeParagraph) {
   set_section(kSection, {{"a"}, {"b", LINE_PARA_END}, {"c", LINE_PARA_END}});
   edit(kSection, 1, 0, {key::kAltM});
