@@ -5,6 +5,7 @@
 
 #include "addendum/block_commands.h"
 #include "addendum/extract.h"
+#include "addendum/form_commands.h"
 #include "addendum/paragraph_reflow.h"
 #include "addendum/section_editor_internal.h"
 #include "addendum/text_buffer.h"
@@ -211,7 +212,8 @@ Flow act_on_key(KeyCode key) {
     if (form::extract_addendum_section(S().section, S().line, S().col) != 0)
       show_point(cursor(), top);
   } else if (key == key::kF2) {
-    save_now();
+    // The save ends by blanking columns 0 to 21 of row 24, the window's border there included.
+    form::save_report_and_addendum();
   } else if (key == key::ctrl('k')) {
     block_command();
   } else if (key == key::kEsc) {

@@ -1,6 +1,6 @@
 // The section editor's edits of the chain: splitting and deleting lines,
 // joining after a delete, tab stops and ruler lines, the paragraph marks,
-// reloading the defaults, saving and the section information box.
+// reloading the defaults and the section information box.
 #include <cstdio>
 #include <cstring>
 
@@ -198,12 +198,6 @@ void zap_section() {
   st.line = last;
   st.col = line_length(last);
   redraw_window();
-}
-
-void save_now() {
-  form::save_report_and_addendum();
-  // The status line's blanks went over the window's bottom border: it is drawn again.
-  redraw_borders();
 }
 
 void tab_key() {

@@ -25,7 +25,6 @@ void join_after_delete();
 void insert_ruler();
 void toggle_paragraph_flag(std::uint8_t flag);
 void zap_section();
-void save_now();
 void tab_key();
 void insert_documents(bool scrap);
 // Pours a text in at the cursor (the documents of F6 and Shift-F6).

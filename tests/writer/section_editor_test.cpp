@@ -284,6 +284,27 @@ TEST_F(SectionEditorTest, TheWindowFramesTheSectionAndGivesTheScreenBack) {
   EXPECT_EQ(screen_bytes(), before);
 }
 
+TEST_F(SectionEditorTest, F2SavesAndBlanksTheStartOfTheBottomRow) {
+  std::snprintf(form::state().report_name, sizeof form::state().report_name, "SMITH.LND");
+  set_section(kSection, {{"saved text", LINE_PARA_END}});
+  console_test::WatchedKeys watched;
+  int reads = 0;
+  std::string after_f2;
+  std::vector<int> colours;
+  watched.before_read = [&] {
+    if (++reads != 2) return;
+    // Columns 0 to 21 of row 24 blank in colour 11, but for the insert mode word
+    // that the line editor shows again at column 1.
+    after_f2 = text_at(24, 0, 22);
+    for (int col : {0, 10, 21}) colours.push_back(colour_at(24, col));
+  };
+  watched.add({key::kF2, key::kF3});
+  edit_watched(kSection, 0, 0, watched);
+  EXPECT_EQ(after_f2, "  INSERT  " + repeat(' ', 12));
+  EXPECT_EQ(colours, (std::vector<int>{11, 11, 11}));
+  EXPECT_TRUE(exists("ADD/SMITH.LNA"));
+}
+
 TEST_F(SectionEditorTest, CtrlPgUpAndCtrlPgDnGoToParagraphStarts) {
   set_section(kSection,
               {{"p1", LINE_PARA_END}, {"p2 a"}, {"p2 b", LINE_PARA_END}, {"p3", LINE_PARA_END}});
