@@ -105,11 +105,16 @@ bool is_scrap(const std::string& input) {
 
 // Enter: a new pattern, or the chosen name.  True when the picker is done.
 bool take_input(Picker& p, char* result, std::size_t result_size) {
-  if (!p.input.empty() && p.input.back() == ':') p.input += '.';
+  // Nothing typed composes an empty name: the picker ends without one.
+  if (p.input.empty()) {
+    result[0] = '\0';
+    return true;
+  }
+  if (p.input.back() == ':') p.input += '.';
   const bool wildcard = p.input.find('*') != std::string::npos;
-  const bool ends_in_dir = !p.input.empty() && p.input.back() == '\\';
+  const bool ends_in_dir = p.input.back() == '\\';
   std::string typed = p.input;
-  if (!wildcard && !ends_in_dir && !p.input.empty() && is_directory(typed_path(p))) {
+  if (!wildcard && !ends_in_dir && is_directory(typed_path(p))) {
     typed += '\\';
   }
   char full[kPathBufferSize];
@@ -117,7 +122,6 @@ bool take_input(Picker& p, char* result, std::size_t result_size) {
     console::beep();
     return false;
   }
-  if (typed.empty()) return false;
   if (wildcard || typed.back() == '\\') {
     std::memcpy(p.pattern, full, sizeof full);
     p.input.clear();

@@ -119,6 +119,13 @@ TEST_F(FilePickerTest, PickingANameGivesItsFullPath) {
   EXPECT_EQ(result, "");
 }
 
+TEST_F(FilePickerTest, EnterOnAnEmptyInputEndsWithoutAName) {
+  std::string result;
+  EXPECT_EQ(pick({key::kReturn, 'n', 'o', 't', 'e', key::kReturn}, true, &result), 0);
+  EXPECT_EQ(result, "");
+  EXPECT_TRUE(keys.key_waiting());  // the keys after that Enter are left unread
+}
+
 TEST_F(FilePickerTest, ScrapCannotBeChosen) {
   std::string result;
   const unsigned long before = bells();
