@@ -79,8 +79,12 @@ void delete_block(int section, TextPoint* cursor, const BlockMarks& m) {
   if (!m.complete()) return;
   const int begin = m.begin_line, end = m.end_line;
   const int begin_len = line_length(begin), end_len = line_length(end);
-  const bool begin_stays = m.begin_col > 0;
-  const bool rest_stays = m.end_col + 1 < end_len;
+  // What stays of the begin line and from where the end line's rest runs.  Marks that edits
+  // left past the text, or (on one line) in the wrong order, cover nothing of it.
+  const int head = std::clamp(m.begin_col, 0, begin_len);
+  const int tail_from = std::clamp(m.end_col + 1, begin == end ? head : 0, end_len);
+  const bool begin_stays = head > 0;
+  const bool rest_stays = tail_from < end_len;
   // The cursor leaves the block for a line that survives.
   if (line_in_block(cursor->line, begin, end)) {
     if (begin_stays || (begin == end && rest_stays)) {
@@ -97,16 +101,14 @@ void delete_block(int section, TextPoint* cursor, const BlockMarks& m) {
   const int after_end = line(end).next;
   if (begin == end) {
     char text[kLineTextSize + 1];
-    const int head = begin_stays ? std::min(m.begin_col, begin_len) : 0;
-    const int tail_from = rest_stays ? m.end_col + 1 : end_len;
     std::memcpy(text, line(begin).text, static_cast<std::size_t>(head));
     std::memcpy(text + head, line(begin).text + tail_from,
                 static_cast<std::size_t>(end_len - tail_from));
     set_line_text(begin, text, head + end_len - tail_from);
     if (!begin_stays && !rest_stays) remove_line(section, begin);
   } else {
-    if (begin_stays) set_line_text(begin, line(begin).text, std::min(m.begin_col, begin_len));
-    if (rest_stays) set_line_text(end, line(end).text + m.end_col + 1, end_len - m.end_col - 1);
+    if (begin_stays) set_line_text(begin, line(begin).text, head);
+    if (rest_stays) set_line_text(end, line(end).text + tail_from, end_len - tail_from);
     for (int cur = line(begin).next, steps = 0; valid_line(cur) && cur != end && steps < kPoolLines;
          ++steps) {
       const int next = line(cur).next;

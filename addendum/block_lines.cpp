@@ -4,14 +4,36 @@
 
 namespace addendum {
 
-int DetachedLines::add(std::uint8_t flags) {
+namespace {
+
+// A free line that is not one of the detached lines; -1 when the pool has none.  A chain of
+// one line still looks free to the pool's search.
+int alloc_beside(const DetachedLines& lines) {
   const int n = alloc_line();
-  if (n < 0) return kNoLine;
-  if (n == first) {
-    // A chain of one line still looks free: the pool has nothing else.
+  if (n >= 0 && n == lines.first) {
     ++pool_state().free_line_count;
     return kNoLine;
   }
+  return n;
+}
+
+// Links the chain between `before` (-1: at the section's start) and `after`.
+void link_between(int section, int before, int after, const DetachedLines& lines) {
+  line(lines.first).prev = static_cast<std::int16_t>(before);
+  line(lines.last).next = static_cast<std::int16_t>(after);
+  if (valid_line(before)) {
+    line(before).next = static_cast<std::int16_t>(lines.first);
+  } else {
+    section_first(section) = static_cast<std::int16_t>(lines.first);
+  }
+  if (valid_line(after)) line(after).prev = static_cast<std::int16_t>(lines.last);
+}
+
+}  // namespace
+
+int DetachedLines::add(std::uint8_t flags) {
+  const int n = alloc_beside(*this);
+  if (n < 0) return kNoLine;
   set_line_text(n, "", 0);
   line(n).flags = flags;
   line(n).reserved = 0;
@@ -34,22 +56,6 @@ void DetachedLines::release() {
   first = last = kNoLine;
 }
 
-namespace {
-
-// Links the chain between `before` (-1: at the section's start) and `after`.
-void link_between(int section, int before, int after, const DetachedLines& lines) {
-  line(lines.first).prev = static_cast<std::int16_t>(before);
-  line(lines.last).next = static_cast<std::int16_t>(after);
-  if (valid_line(before)) {
-    line(before).next = static_cast<std::int16_t>(lines.first);
-  } else {
-    section_first(section) = static_cast<std::int16_t>(lines.first);
-  }
-  if (valid_line(after)) line(after).prev = static_cast<std::int16_t>(lines.last);
-}
-
-}  // namespace
-
 bool insert_lines(int section, TextPoint* cursor, DetachedLines& lines, BlockMarks* follow) {
   const int cur = cursor->line;
   if (lines.empty() || !valid_line(cur)) return false;
@@ -59,10 +65,21 @@ bool insert_lines(int section, TextPoint* cursor, DetachedLines& lines, BlockMar
     cursor->line = lines.first;
     cursor->col = 0;
   } else if (cursor->col >= length) {
-    link_between(section, cur, line(cur).next, lines);
+    const int after = line(cur).next;
+    link_between(section, cur, after, lines);
+    // A begin mark at the end of the cursor line stays ahead of the text it began: that text
+    // now follows the new lines.
+    if (follow != nullptr && follow->begin_line == cur && follow->begin_col >= length &&
+        follow->end_line != cur && valid_line(after)) {
+      follow->begin_line = after;
+      follow->begin_col = 0;
+    }
   } else {
-    const int tail = new_line_after(cur, line(cur).flags);
+    const int tail = alloc_beside(lines);
     if (tail < 0) return false;
+    insert_line_after(cur, tail);
+    line(tail).flags = line(cur).flags;
+    line(tail).reserved = 0;
     set_line_text(tail, line(cur).text + cursor->col, length - cursor->col);
     set_line_text(cur, line(cur).text, cursor->col);
     line(cur).flags &= static_cast<std::uint8_t>(~LINE_PARA_END);

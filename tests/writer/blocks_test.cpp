@@ -88,6 +88,19 @@ TEST_F(BlocksTest, CopyWithoutEnoughFreeLinesChangesNothing) {
   EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
 }
 
+TEST_F(BlocksTest, CopyWithOneFreeLineForTheCopyButNoneForTheSplitChangesNothing) {
+  set_section(kSection, {{"abcdef", LINE_PARA_END}});
+  exhaust_pool();
+  addendum::remove_line(addendum::kBeginningSection,
+                        addendum::last_line(addendum::kBeginningSection));
+  BlockMarks m = marks(0, 1, 0, 2);  // "bc"
+  TextPoint c = at(0, 4);            // inside the text: the line must be split
+  EXPECT_EQ(addendum::copy_block(kSection, &c, &m), 0);
+  EXPECT_EQ(section_lines(kSection), (Lines{{"abcdef", LINE_PARA_END}}));
+  EXPECT_EQ(addendum::count_free_lines(), 1);
+  EXPECT_EQ(addendum::free_line_count(), 1);
+}
+
 TEST_F(BlocksTest, DeleteKeepsWhatLiesOutsideTheBlock) {
   struct Case {
     const char* name;
@@ -112,6 +125,18 @@ TEST_F(BlocksTest, DeleteKeepsWhatLiesOutsideTheBlock) {
     EXPECT_EQ(cursor.col, 0);
     EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
   }
+}
+
+TEST_F(BlocksTest, MarksThatEditsLeftBehindTheirTextDeleteNothingOfIt) {
+  // A hidden block whose end mark was carried onto its begin line by a refill,
+  // now before the begin mark, which stands past the shortened text.
+  set_section(kSection, {{std::string(60, 'a'), LINE_PARA_END}});
+  TextPoint cursor = at(0, 0);
+  addendum::delete_block(kSection, &cursor, marks(0, 55, 0, 26));
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{std::string(60, 'a')}));
+  set_section(kSection, {{std::string(78, 'b'), LINE_PARA_END}});
+  addendum::delete_block(kSection, &cursor, marks(0, 70, 0, 5));
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{std::string(78, 'b')}));
 }
 
 TEST_F(BlocksTest, BlockTextSeparatesLinesAsTheFileWants) {
@@ -252,6 +277,20 @@ TEST_F(BlocksTest, CtrlKVJustAfterTheBlockLeavesTheCursorOnALineOfTheSection) {
        {key::ctrl('k'), 'b', key::kEnd, key::ctrl('k'), 'k', key::ctrl('k'), 'v', 'X'});
   EXPECT_EQ(texts(kSection), (std::vector<std::string>{"Xkeep", "abc"}));
   EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
+}
+
+TEST_F(BlocksTest, CtrlKVAtTheEndOfTheBeginLineMovesTheTextAndKeepsIt) {
+  // The block begins at the end of its first line, where the cursor stands: the
+  // copy goes in behind that line, ahead of the rest of the block, and only the
+  // source text is taken away.
+  set_section(kSection, {{"a ", LINE_PARA_END}, {"bcd", LINE_PARA_END}, {"efg", LINE_PARA_END}});
+  edit(kSection, 0, 2,
+       {key::ctrl('k'), 'b', key::kDown, key::ctrl('k'), 'k', key::kUp, key::ctrl('k'), 'v'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"a ", "", "bcd", "efg"}));
+  EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
+  const auto& m = addendum::section_editor_state().marks;
+  EXPECT_EQ(m.begin_line, line_no(kSection, 1));
+  EXPECT_EQ(m.end_line, line_no(kSection, 2));
 }
 
 TEST_F(BlocksTest, CtrlKYDeletesAndCommandsWithoutABlockBeep) {
