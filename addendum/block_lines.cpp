@@ -61,9 +61,17 @@ bool insert_lines(int section, TextPoint* cursor, DetachedLines& lines, BlockMar
   if (lines.empty() || !valid_line(cur)) return false;
   const int length = line_length(cur);
   if (cursor->col <= 0) {
-    link_between(section, line(cur).prev, cur, lines);
+    const int before = line(cur).prev;
+    link_between(section, before, cur, lines);
     cursor->line = lines.first;
     cursor->col = 0;
+    // An end mark on an empty cursor line stays behind the text it ended: that text now comes
+    // before the new lines.
+    if (follow != nullptr && follow->end_line == cur && follow->begin_line != cur && length == 0 &&
+        valid_line(before)) {
+      follow->end_line = before;
+      follow->end_col = line_length(before);
+    }
   } else if (cursor->col >= length) {
     const int after = line(cur).next;
     link_between(section, cur, after, lines);

@@ -21,8 +21,9 @@ struct DetachedLines {
 // Puts the lines in at the cursor: before the cursor line at column 0 (the
 // cursor line becomes the first of them), after it at or past its text's end,
 // otherwise between its two halves split at the cursor.  `follow` stays on its
-// text: when the line is split, and when its begin mark stood at the end of the
-// cursor line.  False (nothing changed) when the split finds no free line.
+// text: when the line is split, when its begin mark stood at the end of the
+// cursor line and when its end mark stood on an empty cursor line.  False (nothing changed) when
+// the split finds no free line.
 bool insert_lines(int section, TextPoint* cursor, DetachedLines& lines, BlockMarks* follow);
 // insert_lines, then the marks on the new lines (from the first one's column 0
 // to the last one's last character).  Without room the lines go back to the

@@ -293,6 +293,20 @@ TEST_F(BlocksTest, CtrlKVAtTheEndOfTheBeginLineMovesTheTextAndKeepsIt) {
   EXPECT_EQ(m.end_line, line_no(kSection, 2));
 }
 
+TEST_F(BlocksTest, CtrlKVAtTheStartOfAnEmptyEndLineMovesTheTextAndKeepsIt) {
+  // The block ends on an empty line, where the cursor stands: the copy goes in
+  // before that line, behind the rest of the block, and only the source text is
+  // taken away.
+  set_section(kSection,
+              {{"abc", LINE_PARA_END}, {"def", LINE_PARA_END}, {"", LINE_PARA_END}, {"ghi"}});
+  edit(kSection, 1, 0, {key::ctrl('k'), 'b', key::kDown, key::ctrl('k'), 'k', key::ctrl('k'), 'v'});
+  EXPECT_EQ(texts(kSection), (std::vector<std::string>{"abc", "def", "", "", "ghi"}));
+  EXPECT_EQ(addendum::count_free_lines(), addendum::free_line_count());
+  const auto& m = addendum::section_editor_state().marks;
+  EXPECT_EQ(m.begin_line, line_no(kSection, 1));
+  EXPECT_EQ(m.end_line, line_no(kSection, 2));
+}
+
 TEST_F(BlocksTest, CtrlKYDeletesAndCommandsWithoutABlockBeep) {
   set_section(kSection, {{"abc def", LINE_PARA_END}});
   const unsigned long before = bells();
