@@ -114,9 +114,8 @@ bool take_input(Picker& p, char* result, std::size_t result_size) {
   const bool wildcard = p.input.find('*') != std::string::npos;
   const bool ends_in_dir = p.input.back() == '\\';
   std::string typed = p.input;
-  if (!wildcard && !ends_in_dir && is_directory(typed_path(p))) {
-    typed += '\\';
-  }
+  // A directory is looked for, and listed, where a typed name would go.
+  if (!wildcard && !ends_in_dir && is_directory(typed_path(p))) typed = typed_path(p) + '\\';
   char full[kPathBufferSize];
   if (!compose_file_name(full, sizeof full, p.pattern, typed.c_str())) {
     console::beep();

@@ -153,6 +153,26 @@ TEST_F(FilePickerTest, ADriveRootBecomesThePatternAndIsListed) {
   test_support::remove_scratch_dir(other);
 }
 
+TEST_F(FilePickerTest, ADirectoryOfThePatternsDirectoryBecomesThePattern) {
+  addendum_test::fs::create_directory(dir_ / "LIB" / "SUB");
+  write_file("LIB/SUB/INNER.LND", "x");
+  write_file("LIB/OUTER.LND", "x");
+  console_test::WatchedKeys watched;
+  std::string title, first_name;
+  watched.before_read = [&] {
+    title = text_at(9, 27, 24);
+    first_name = text_at(13, 33, 5);
+  };
+  watched.add({'s', 'u', 'b', key::kReturn, 'i', 'n', 'n', 'e', 'r', key::kReturn});
+  platform::set_keyboard(&watched);
+  char out[addendum::kPathBufferSize];
+  addendum::pick_file(out, sizeof out, "Read Block Name:", false);
+  platform::set_keyboard(&keys);
+  EXPECT_NE(title.find("LIB\\SUB\\*.LND"), std::string::npos) << title;
+  EXPECT_EQ(first_name, "INNER");
+  EXPECT_STREQ(out, "C:\\LIB\\SUB\\INNER.LND");
+}
+
 TEST_F(FilePickerTest, TheScreenComesBackAsItWas) {
   const std::string before = screen_bytes();
   std::string result;
