@@ -19,12 +19,7 @@ para3="No adverse easements or encroachments were noted."
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys M-a
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys r Enter
-e2e_wait_for "Remaining Lines:"
+e2e_open_section r
 
 # Three paragraphs, each longer than a line.
 e2e_keys -l "$para1"
@@ -143,11 +138,5 @@ e2e_keys C-Home
 e2e_wait_for "The subject site is a level rectangular lot with frontage on a paved street"
 e2e_wait_for "Zoning permits single family residential use; the present use conforms to"
 e2e_wait_for "No adverse easements or encroachments were noted."
-e2e_keys F3
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys Escape
-e2e_wait_gone "ADDENDUM WRITER SECTIONS"
-e2e_keys F3
-e2e_wait_for "Report name (Enter to quit):"
-e2e_quit_selector
+e2e_leave_section_and_quit
 echo "ok"

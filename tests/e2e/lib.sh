@@ -226,3 +226,26 @@ e2e_start_on_menu_page() {
   e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
   e2e_wait_for "Please Make a Selection < >"
 }
+
+# From a form page: the menu page, Alt-A and the addendum section of key $1 (r, a, 1 ...);
+# waits for the section editor.
+e2e_open_section() {
+  e2e_keys F1
+  e2e_wait_for "Please Make a Selection < >"
+  e2e_keys M-a
+  e2e_wait_for "ADDENDUM WRITER SECTIONS"
+  e2e_keys "$1" Enter
+  e2e_wait_for "Remaining Lines:"
+}
+
+# From the section editor opened by e2e_open_section: back through the sections menu and
+# the menu page (F3 saves) to the one-line file selector, which Enter ends.
+e2e_leave_section_and_quit() {
+  e2e_keys F3
+  e2e_wait_for "ADDENDUM WRITER SECTIONS"
+  e2e_keys Escape
+  e2e_wait_gone "ADDENDUM WRITER SECTIONS"
+  e2e_keys F3
+  e2e_wait_for "Report name (Enter to quit):"
+  e2e_quit_selector
+}

@@ -31,12 +31,7 @@ wait_row() {
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys M-a
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys r Enter
-e2e_wait_for "Remaining Lines:"
+e2e_open_section r
 
 # Two paragraphs; Del on the last character of the first deletes it alone.
 e2e_keys -l "abc def"
@@ -85,11 +80,5 @@ e2e_keys Enter
 e2e_wait_gone "Read Block Name:"
 wait_row 17 "word word tail1"
 
-e2e_keys F3
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys Escape
-e2e_wait_gone "ADDENDUM WRITER SECTIONS"
-e2e_keys F3
-e2e_wait_for "Report name (Enter to quit):"
-e2e_quit_selector
+e2e_leave_section_and_quit
 echo "ok"
