@@ -174,7 +174,7 @@ Settings default_settings() {
     put(p.drive + platform::hb::kDriveSize, p.dir);
   }
   b[platform::hb::kKeepBackup] = 1;
-  s.drives['C'] = ".";
+  s.drives.emplace('C', ".");  // the workspace itself
   return s;
 }
 
