@@ -3,6 +3,7 @@
 #include "selector/report_list.h"
 
 #include "form/report_reader.h"
+#include "platform/dos_file_name.h"
 #include "platform/dos_files.h"
 #include "selector/report_places.h"
 
@@ -42,6 +43,13 @@ ReportEntry entry_from_find(const platform::DosFindData& found) {
   entry.time = found.time;
   entry.size = found.size;
   return entry;
+}
+
+// A name the module opens as it is listed: the rule menuhost and the module apply to a report
+// name takes it unchanged (so no device name such as CON.LND, which the module refuses).
+bool opens_as_listed(const std::string& name) {
+  const platform::FileNameCheck check = platform::check_file_name(name);
+  return check.refusal == nullptr && check.name == name;
 }
 
 ReportEntry defaults_entry() {
@@ -92,7 +100,7 @@ std::vector<ReportEntry> list_reports() {
     ReportEntry entry = entry_from_find(found);
     // A defaults report in the data directory is never opened: the module
     // looks for it in the defaults directory.
-    if (is_defaults_name(entry.name)) continue;
+    if (is_defaults_name(entry.name) || !opens_as_listed(entry.name)) continue;
     read_report_entry(report_path(entry.name), entry);
     reports.push_back(std::move(entry));
   } while (platform::dos_find_next(&found) == 0);

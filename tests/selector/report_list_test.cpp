@@ -43,6 +43,9 @@ TEST_F(ReportList, TheDefaultsReportFirstThenTheDataReportsByName) {
   write("DATA/NOTES.TXT", "notes");
   write("DATA/SMITH.LNK", listed_report("BACKUP", "", "", ""));
   write("DATA/LONGERNAME.LND", listed_report("", "", "", ""));
+  // Device names, which the module refuses as report names.
+  for (const char* device : {"DATA/CON.LND", "DATA/nul.lnd", "DATA/LPT1.LND", "DATA/CLOCK$.LND"})
+    write(device, listed_report("", "", "", ""));
   fs::create_directories(host("DATA/FOLDER.LND"));
 
   const std::vector<ReportEntry> list = selector::list_reports();
