@@ -72,7 +72,8 @@ bool new_report(SelectorState& st, std::string& name) {
   return true;
 }
 
-// F5: the highlighted report copied to a new name.
+// F5: the highlighted report copied to a new name.  A copy that is refused (the name is
+// taken, say) keeps the prompt open with the name typed, until a copy is made or Esc.
 void copy_highlighted(SelectorState& st) {
   const ReportEntry* entry = highlighted(st);
   if (entry == nullptr) {
@@ -84,15 +85,19 @@ void copy_highlighted(SelectorState& st) {
     return;
   }
   const std::string from = entry->name;
-  const std::optional<std::string> to = ask_report_name(st, "Copy " + from + " to: ", "");
-  if (!to) return;
-  const std::string error = copy_report(from, *to);
-  if (!error.empty()) {
+  std::string typed;
+  for (;;) {
+    const std::optional<std::string> to = ask_report_name(st, "Copy " + from + " to: ", typed);
+    if (!to) return;
+    const std::string error = copy_report(from, *to);
+    if (error.empty()) {
+      relist(st, *to);
+      st.message = from + " copied to " + *to;
+      return;
+    }
     st.message = error;
-    return;
+    typed = *to;
   }
-  relist(st, *to);
-  st.message = from + " copied to " + *to;
 }
 
 }  // namespace

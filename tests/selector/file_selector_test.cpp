@@ -284,7 +284,6 @@ TEST_F(FileSelector, F5RefusesWhatCannotBeCopied) {
   } cases[] = {
       {Script(), "BROKEN.LND", "BROKEN.LND cannot be copied: (cannot be read as a report)"},
       {Script(), "DEFAULTS.LND", "DEFAULTS.LND cannot be copied: (not saved yet)"},
-      {Script().type("jones").press({key::kReturn}), "SMITH.LND", "JONES.LND already exists"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -295,6 +294,31 @@ TEST_F(FileSelector, F5RefusesWhatCannotBeCopied) {
   }
   EXPECT_EQ(read("DATA/JONES.LND"), jones);
   EXPECT_EQ(files("DATA"), (std::vector<std::string>{"BROKEN.LND", "JONES.LND", "SMITH.LND"}));
+}
+
+// A name that cannot take the copy is refused with the prompt kept open: Esc then leaves the
+// prompt, not the selector, and another name makes the copy.
+TEST_F(FileSelector, ARefusedCopyNameKeepsThePrompt) {
+  const std::string jones = read("DATA/JONES.LND");
+  ScreenNotes notes(22, 23,
+                    Script()
+                        .press({key::kF5})
+                        .type("jones")
+                        .press({key::kReturn, key::kEsc, key::kF5})
+                        .type("jones")
+                        .press({key::kReturn, key::ctrl('y')})
+                        .type("brown")
+                        .press({key::kReturn, key::kEsc}));
+  const SelectorChoice choice = selector::run_file_selector("SMITH.LND");
+  EXPECT_TRUE(notes.showed(7, "Copy SMITH.LND to: JONES.LND"));
+  EXPECT_TRUE(notes.showed(7, "JONES.LND already exists"));
+  EXPECT_TRUE(notes.showed(8, "Search: "));  // Esc left the prompt only
+  EXPECT_FALSE(notes.showed(8, "Copy SMITH.LND"));
+  EXPECT_TRUE(notes.showed(15, "JONES.LND already exists"));
+  EXPECT_TRUE(notes.showed(22, "SMITH.LND copied to BROWN.LND"));
+  EXPECT_FALSE(choice.open);
+  EXPECT_EQ(read("DATA/JONES.LND"), jones);
+  EXPECT_EQ(read("DATA/BROWN.LND"), smith_);
 }
 
 TEST_F(FileSelector, F2SortsByNameAddressAndLastSavedInTurn) {
