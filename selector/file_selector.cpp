@@ -52,7 +52,7 @@ bool may_open(SelectorState& st, ReportEntry& entry) {
 
 // Ins: a new report.  True with `name` set when it is to be opened.
 bool new_report(SelectorState& st, std::string& name) {
-  const std::optional<std::string> typed = ask_report_name(st, "New report name: ", "");
+  const std::optional<std::string> typed = ask_report_name(st, "New report name: ", "Start it", "");
   if (!typed) return false;
   const std::string path = report_path(*typed);
   if (path.empty()) {
@@ -87,7 +87,8 @@ void copy_highlighted(SelectorState& st) {
   const std::string from = entry->name;
   std::string typed;
   for (;;) {
-    const std::optional<std::string> to = ask_report_name(st, "Copy " + from + " to: ", typed);
+    const std::optional<std::string> to =
+        ask_report_name(st, "Copy " + from + " to: ", "Copy", typed);
     if (!to) return;
     const std::string error = copy_report(from, *to);
     if (error.empty()) {

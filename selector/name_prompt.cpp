@@ -10,10 +10,10 @@ namespace {
 
 // The text typed at the prompt; nothing for Esc.
 std::optional<std::string> read_line(SelectorState& st, const std::string& prompt,
-                                     std::string text) {
+                                     const char* enter_action, std::string text) {
   for (;;) {
     draw_selector(st);
-    draw_name_prompt(prompt, text);
+    draw_name_prompt(prompt, text, enter_action);
     const KeyCode k = console::get_key();
     st.message.clear();
     if (k == key::kEsc) return std::nullopt;
@@ -35,9 +35,9 @@ std::optional<std::string> read_line(SelectorState& st, const std::string& promp
 bool is_typed_character(KeyCode k) { return k >= 0x20 && k <= 0xFF && k != 0x7F; }
 
 std::optional<std::string> ask_report_name(SelectorState& st, const std::string& prompt,
-                                           std::string text) {
+                                           const char* enter_action, std::string text) {
   for (;;) {
-    std::optional<std::string> typed = read_line(st, prompt, text);
+    std::optional<std::string> typed = read_line(st, prompt, enter_action, text);
     if (!typed) return std::nullopt;
     const ReportNameCheck check = check_report_name(*typed);
     if (!check.refusal.empty()) {

@@ -15,8 +15,9 @@ bool is_typed_character(KeyCode k);
 
 // Asks for a report name, starting from `text`, until a name the rules take
 // is given (a refusal names the rule and asks again; a name DOS cuts is shown
-// cut, to be taken with Enter).  Nothing when the user gives up with Esc.
+// cut, to be taken with Enter).  Nothing when the user gives up with Esc.  The
+// hint line names what Enter does (`enter_action`).
 std::optional<std::string> ask_report_name(SelectorState& st, const std::string& prompt,
-                                           std::string text);
+                                           const char* enter_action, std::string text);
 
 }  // namespace selector

@@ -13,11 +13,14 @@ constexpr int kTitleRow = 0;
 constexpr int kHeadingRow = 1;
 constexpr int kTopRuleRow = 2;
 constexpr int kFirstListRow = 3;
-constexpr int kListRows = 18;
-constexpr int kBottomRuleRow = kFirstListRow + kListRows;  // 21
-constexpr int kSearchRow = 22;  // the search text, or the prompt for a name
+constexpr int kListRows = 17;
+constexpr int kBottomRuleRow = kFirstListRow + kListRows;  // 20
+constexpr int kSearchRow = 21;  // the search text, or the prompt for a name
+// A message or the line about the highlighted report stands on kMessageRow; one longer than
+// a row goes on over two, from kMessageTopRow.
+constexpr int kMessageTopRow = 22;
 constexpr int kMessageRow = 23;
-constexpr int kHintRow = 24;
+constexpr int kHintRow = 24;  // the keys that act
 
 // The columns of a list row, left to right: a report's text, or (without
 // one) its mark or the date of its last save.

@@ -19,14 +19,19 @@ constexpr char kProgramTitle[] = "File Selector";
 constexpr char kSearchLabel[] = "Search: ";
 constexpr std::uint8_t kRuleChar = 0xC4;
 
-// The hint line: each key and what it does.
+// The hint line: each key and what it does, over the list and at the prompt for a name
+// (where Enter does what the prompt is for).
 struct Hint {
   const char* key;
   const char* action;
 };
-constexpr Hint kHints[] = {
+constexpr Hint kListHints[] = {
     {"Enter", "Open"}, {"Ins", "New"},  {"F5", "Copy"},        {"F2", "Sort"},
     {"Alt-H", "Help"}, {"Esc", "Quit"}, {"Type", "to search"},
+};
+constexpr Hint kPromptHints[] = {
+    {"Enter", nullptr},  {"Esc", "Cancel"},    {"Backspace", "Erase"},
+    {"Ctrl-Y", "Clear"}, {"Type", "the name"},
 };
 
 void draw_rule(int row) {
@@ -64,16 +69,35 @@ void draw_empty_list(const SelectorState& st) {
   put_cells(row, 1, text, platform::kScreenCols - 1, colour::kEmpty);
 }
 
-void draw_hints() {
+// The hint line from `hints`; a hint without an action takes `enter_action`.
+template <std::size_t N>
+void draw_hints(const Hint (&hints)[N], const char* enter_action = "") {
+  put_cells(kHintRow, 0, "", platform::kScreenCols, colour::kBackground);
   int col = 0;
-  for (const Hint& h : kHints) {
+  for (const Hint& h : hints) {
     const std::string key = h.key;
-    const std::string action = std::string(" ") + h.action;
+    const std::string action = std::string(" ") + (h.action != nullptr ? h.action : enter_action);
     put_cells(kHintRow, col, key, static_cast<int>(key.size()), colour::kLabel);
     col += static_cast<int>(key.size());
     put_cells(kHintRow, col, action, static_cast<int>(action.size()), colour::kEmpty);
     col += static_cast<int>(action.size()) + 2;
   }
+}
+
+// A text on the message row, or over the two message rows when it is longer than a row: cut
+// at the last blank that lets the first part fit, the rest on the row below.
+void draw_message(const std::string& text, int colour) {
+  const std::size_t cols = platform::kScreenCols;
+  if (text.size() <= cols) {
+    put_cells(kMessageRow, 0, text, platform::kScreenCols, colour);
+    return;
+  }
+  std::size_t cut = text.rfind(' ', cols);
+  if (cut == std::string::npos || cut == 0) cut = cols;
+  const std::size_t rest = text.find_first_not_of(' ', cut);
+  put_cells(kMessageTopRow, 0, text.substr(0, cut), platform::kScreenCols, colour);
+  put_cells(kMessageRow, 0, rest == std::string::npos ? std::string() : text.substr(rest),
+            platform::kScreenCols, colour);
 }
 
 void draw_search(const SelectorState& st) {
@@ -181,15 +205,17 @@ void draw_selector(const SelectorState& st) {
   draw_empty_list(st);
   draw_rule(kBottomRuleRow);
   if (!st.message.empty()) {
-    put_cells(kMessageRow, 0, st.message, platform::kScreenCols, colour::kMessage);
+    draw_message(st.message, colour::kMessage);
   } else if (const ReportEntry* entry = highlighted(st)) {
-    put_cells(kMessageRow, 0, status_text(*entry), platform::kScreenCols, colour::kEmpty);
+    draw_message(status_text(*entry), colour::kEmpty);
   }
-  draw_hints();
+  draw_hints(kListHints);
   draw_search(st);
 }
 
-void draw_name_prompt(const std::string& prompt, const std::string& text) {
+void draw_name_prompt(const std::string& prompt, const std::string& text,
+                      const char* enter_action) {
+  draw_hints(kPromptHints, enter_action);
   put_cells(kSearchRow, 0, "", platform::kScreenCols, colour::kBackground);
   const int width = static_cast<int>(prompt.size());
   put_cells(kSearchRow, 0, prompt, width, colour::kCaption);

@@ -13,8 +13,9 @@ namespace selector {
 void draw_selector(const SelectorState& st);
 
 // The prompt for a name on the search row, the text typed so far after it
-// and the cursor after that.
-void draw_name_prompt(const std::string& prompt, const std::string& text);
+// and the cursor after that; the hint line shows the keys of the prompt, Enter
+// with `enter_action` ("Copy").
+void draw_name_prompt(const std::string& prompt, const std::string& text, const char* enter_action);
 
 // What a report shows in a column, at most the column's width.
 std::string cell_text(const ReportEntry& entry, layout::Column column);

@@ -69,7 +69,7 @@ class FileSelector : public SelectorFixture {
   }
   // The row on which a report's name shows, or -1.
   static int row_of(const std::string& name) {
-    for (int row = 3; row < 21; ++row) {
+    for (int row = 3; row < 20; ++row) {
       if (text_at(row, 1, static_cast<int>(name.size())) == name) return row;
     }
     return -1;
@@ -98,15 +98,16 @@ TEST_F(FileSelector, TheScreen) {
   EXPECT_EQ(attr_at(3, 5), attribute_of(5));
   EXPECT_EQ(attr_at(4, 5), attribute_of(7));
   EXPECT_EQ(attr_at(6, 0), attribute_of(9));
-  EXPECT_EQ(text_at(22, 0, 8), "Search: ");
-  EXPECT_EQ(text_at(22, 52, 28), "4 of 4  sorted by last saved");
+  EXPECT_EQ(text_at(21, 0, 8), "Search: ");
+  EXPECT_EQ(text_at(21, 52, 28), "4 of 4  sorted by last saved");
+  EXPECT_EQ(text_at(22, 0, 80), std::string(80, ' '));
   EXPECT_EQ(text_at(23, 0, 48), "+ DEFAULTS.LND is not saved yet: Enter starts it");
   EXPECT_EQ(attr_at(23, 0), attribute_of(6));
   EXPECT_EQ(text_at(24, 0, 80),
             "Enter Open  Ins New  F5 Copy  F2 Sort  Alt-H Help  Esc Quit  Type to search     ");
   EXPECT_EQ(attr_at(24, 0), attribute_of(4));
   EXPECT_EQ(attr_at(24, 6), attribute_of(6));
-  EXPECT_EQ(platform::screen_memory().cursor_row, 22);
+  EXPECT_EQ(platform::screen_memory().cursor_row, 21);
   EXPECT_EQ(platform::screen_memory().cursor_col, 8);
 }
 
@@ -140,13 +141,42 @@ TEST_F(FileSelector, TheLastSaveAndTheStatusLineOfEachKindOfReport) {
             "!OLD.LND                (an old version: convert it first)");
 }
 
+// A line about a report that is longer than a row goes on over two rows, cut at a blank,
+// with nothing of it lost.
+TEST_F(FileSelector, AStatusLongerThanARowTakesTwoRows) {
+  write("DATA/LONGNAME.LND", std::string(200, 'x'));
+  write("DATA/WIDE.LND",
+        listed_report("7", "1417 Meadowbrook Lane, Apartment 1200", "North Springfield", ""));
+  const struct {
+    const char* report;
+    const char* status;
+  } cases[] = {
+      {"LONGNAME.LND",
+       "! LONGNAME.LND is not a Land Appraisal Report file (no \"LFR:\" form code); Enter "
+       "starts it anew"},
+      {"WIDE.LND", "WIDE.LND  1417 Meadowbrook Lane, Apartment 1200, North Springfield  saved "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    run(Script().press({key::kEsc}), c.report);
+    std::string first = text_at(22, 0, 80), second = text_at(23, 0, 80);
+    EXPECT_NE(second, std::string(80, ' '));
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+    EXPECT_EQ((first + " " + second).rfind(c.status, 0), 0u) << first << "|" << second;
+  }
+  // A short one stands on the last row alone.
+  run(Script().press({key::kEsc}), "JONES.LND");
+  EXPECT_EQ(text_at(22, 0, 80), std::string(80, ' '));
+  EXPECT_EQ(text_at(23, 0, 9), "JONES.LND");
+}
+
 TEST_F(FileSelector, TypingNarrowsTheListAndBackspaceWidensIt) {
   run(Script().type("OAK").press({key::kEsc}));
   EXPECT_EQ(text_at(3, 0, 14), " JONES.LND    ");
   EXPECT_EQ(row_of("SMITH.LND"), -1);
   EXPECT_EQ(text_at(4, 0, 80), std::string(80, ' '));
-  EXPECT_EQ(text_at(22, 0, 11), "Search: OAK");
-  EXPECT_EQ(text_at(22, 52, 28), "1 of 4  sorted by last saved");
+  EXPECT_EQ(text_at(21, 0, 11), "Search: OAK");
+  EXPECT_EQ(text_at(21, 52, 28), "1 of 4  sorted by last saved");
   EXPECT_EQ(platform::screen_memory().cursor_col, 11);
 
   const struct {
@@ -162,7 +192,7 @@ TEST_F(FileSelector, TypingNarrowsTheListAndBackspaceWidensIt) {
   };
   for (const auto& step : steps) {
     run(Script(step.keys).press({key::kEsc}));
-    EXPECT_EQ(text_at(22, 52, 6), step.counts);
+    EXPECT_EQ(text_at(21, 52, 6), step.counts);
   }
   run(Script().type("oakx").press({key::kEsc}));
   EXPECT_EQ(text_at(3, 1, 51), "No report holds \"oakx\": Backspace widens the search");
@@ -231,8 +261,22 @@ TEST_F(FileSelector, InsStartsANewReport) {
   EXPECT_FALSE(run(Script().press({key::kIns}).type("brown").press({key::kEsc, key::kEsc})).open);
 }
 
+// While a name is typed the hint line shows the keys of the prompt.
+TEST_F(FileSelector, ThePromptShowsItsKeys) {
+  ScreenNotes notes(24, 24, Script().press({key::kIns, key::kEsc, key::kF5, key::kEsc, key::kEsc}));
+  selector::run_file_selector("SMITH.LND");
+  const std::string list =
+      "Enter Open  Ins New  F5 Copy  F2 Sort  Alt-H Help  Esc Quit  Type to search";
+  EXPECT_TRUE(notes.showed(0, list));
+  EXPECT_TRUE(notes.showed(
+      1, "Enter Start it  Esc Cancel  Backspace Erase  Ctrl-Y Clear  Type the name        "));
+  EXPECT_TRUE(notes.showed(2, list));
+  EXPECT_TRUE(notes.showed(3, "Enter Copy  Esc Cancel  Backspace Erase"));
+  EXPECT_TRUE(notes.showed(4, list));
+}
+
 TEST_F(FileSelector, ANewNameIsCheckedAsMenuhostChecksIt) {
-  ScreenNotes notes(22, 23,
+  ScreenNotes notes(21, 23,
                     Script()
                         .press({key::kIns})
                         .type("a*b")
@@ -300,7 +344,7 @@ TEST_F(FileSelector, F5RefusesWhatCannotBeCopied) {
 // prompt, not the selector, and another name makes the copy.
 TEST_F(FileSelector, ARefusedCopyNameKeepsThePrompt) {
   const std::string jones = read("DATA/JONES.LND");
-  ScreenNotes notes(22, 23,
+  ScreenNotes notes(21, 23,
                     Script()
                         .press({key::kF5})
                         .type("jones")
@@ -338,7 +382,7 @@ TEST_F(FileSelector, F2SortsByNameAddressAndLastSavedInTurn) {
     for (int i = 0; i < c.presses; ++i) script.press({key::kF2});
     // The highlight stays on its report.
     run(script.press({key::kEsc}), "JONES.LND");
-    EXPECT_EQ(text_at(22, 80 - static_cast<int>(std::strlen(c.order)),
+    EXPECT_EQ(text_at(21, 80 - static_cast<int>(std::strlen(c.order)),
                       static_cast<int>(std::strlen(c.order))),
               c.order);
     EXPECT_EQ(text_at(4, 1, static_cast<int>(std::strlen(c.first))), c.first);
@@ -365,14 +409,14 @@ TEST_F(FileSelector, TheListScrollsWithTheHighlight) {
   }
   // 34 reports, R00 (the newest of them) after the three of the fixture.
   run(Script().press({key::kPgDn, key::kEsc}));
-  EXPECT_EQ(text_at(20, 1, 7), "R14.LND");  // the highlight on the last row of the screen
-  EXPECT_EQ(attr_at(20, 1), attribute_of(5));
+  EXPECT_EQ(text_at(19, 1, 7), "R13.LND");  // the highlight on the last row of the screen
+  EXPECT_EQ(attr_at(19, 1), attribute_of(5));
   EXPECT_EQ(text_at(3, 1, 9), "SMITH.LND");  // the list moved up by one
   run(Script().press({key::kEnd, key::kEsc}));
-  EXPECT_EQ(text_at(20, 1, 7), "R29.LND");
-  EXPECT_EQ(attr_at(20, 1), attribute_of(5));
+  EXPECT_EQ(text_at(19, 1, 7), "R29.LND");
+  EXPECT_EQ(attr_at(19, 1), attribute_of(5));
   run(Script().press({key::kEnd, key::kPgUp, key::kEsc}));
-  EXPECT_EQ(text_at(3, 1, 7), "R11.LND");
+  EXPECT_EQ(text_at(3, 1, 7), "R12.LND");
   EXPECT_EQ(attr_at(3, 1), attribute_of(5));
   run(Script().press({key::kEnd, key::kHome, key::kEsc}));
   EXPECT_EQ(text_at(3, 1, 12), "DEFAULTS.LND");
