@@ -16,6 +16,7 @@
 #include "app/host_environment.h"
 #include "app/logon.h"
 #include "loader/commands.h"
+#include "loader/release_file.h"
 #include "loader/run_cleanup.h"
 #include "loader/run_segment.h"
 #include "loader/workspace.h"
@@ -370,6 +371,7 @@ int menuhost_main(int argc, char** argv) {
   std::string help = beside_this_program("FORM.HLP");
   if (access(help.c_str(), R_OK) != 0) help = beside_this_program("../share/landform/FORM.HLP");
   install_help_file(help, s.workspace, s.settings);
+  install_release_file(s.workspace, s.settings);
   if (access(s.module_path.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "menuhost: the module program %s is missing\n", s.module_path.c_str());
     return 1;
