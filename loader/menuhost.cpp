@@ -40,7 +40,30 @@ struct Session {
   std::string picker_path;  // the file selector beside menuhost
   Settings settings;
   std::vector<std::uint8_t> segment;
+  // The terminal's screen holds what the last program and menuhost wrote on it: cleared
+  // before the next program while the full-screen file selector is in use.
+  bool screen_written = false;
 };
+
+// Whether the file selector runs on the screen (the picker program on a terminal) rather than
+// as the one-line prompt: a terminal, the program beside menuhost, and MENUHOST_SELECTOR not
+// "line".
+bool screen_selector(const Session& s) {
+  const char* choice = std::getenv(kSelectorVariable);
+  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) &&
+         !(choice != nullptr && std::strcmp(choice, "line") == 0) &&
+         access(s.picker_path.c_str(), X_OK) == 0;
+}
+
+// With the file selector on the screen, the lines the programs leave on the terminal as they
+// end (the module's status message, "ended abnormally", menuhost's notes, each read by then)
+// would pile up over a session: the screen is cleared before the next program takes it.
+void clear_screen_written(Session& s) {
+  if (!s.screen_written) return;
+  std::fputs("\033[H\033[2J", stdout);
+  std::fflush(stdout);
+  s.screen_written = false;
+}
 
 std::string block_text(const Session& s, std::size_t offset, std::size_t size) {
   const char* p =
@@ -116,6 +139,7 @@ bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t
 
   std::fflush(stdout);
   std::fflush(stderr);
+  clear_screen_written(s);
   save_terminal_modes();
   pid_t child = fork_child();
   if (child == 0) {
@@ -141,6 +165,7 @@ bool run_suite_program(Session& s, const std::string& program_path, std::uint8_t
   // next prompt finds it as it was.
   restore_terminal_modes();
   end_child();
+  s.screen_written = screen_selector(s);
   if (WIFSIGNALED(ended)) {
     std::fprintf(stderr, "\nmenuhost: %s ended abnormally (signal %d)\n",
                  program_file(words[0]).c_str(), WTERMSIG(ended));
@@ -177,12 +202,7 @@ enum class SelectorRun { kChosen, kNotRun, kFailed };
 // MENUHOST_SELECTOR is "line".
 SelectorRun run_screen_selector(Session& s, const std::string& selector,
                                 const std::string& highlight, std::string* next) {
-  const char* choice = std::getenv(kSelectorVariable);
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
-      (choice != nullptr && std::strcmp(choice, "line") == 0) ||
-      access(s.picker_path.c_str(), X_OK) != 0) {
-    return SelectorRun::kNotRun;
-  }
+  if (!screen_selector(s)) return SelectorRun::kNotRun;
   std::vector<std::string> words = {selector};
   if (!highlight.empty()) words.push_back(highlight);
   put_slot(s.segment, platform::hdr::kNextCommand, "");
@@ -277,7 +297,11 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       FollowOn follow =
           follow_module(next, slot_text(s.segment, platform::hdr::kReturnCommand),
                         classify(next, module_name(s), print_name(s)), selector_command(s));
-      if (follow.no_way_back) say_no_way_back(s, words);
+      if (follow.no_way_back) {
+        say_no_way_back(s, words);
+        // Read before the file selector takes the screen.
+        if (screen_selector(s)) wait_for_enter();
+      }
       queue.assign(follow.commands.begin(), follow.commands.end());
       previous = command;
       continue;
