@@ -37,6 +37,17 @@ bool lock_report_files(const char* report_path) {
   return !in_use;
 }
 
+HeldName::~HeldName() {
+  if (lock_ >= 0) platform::dos_unlock_name(lock_);
+}
+
+bool HeldName::take(const char* path) {
+  if (lock_ >= 0) platform::dos_unlock_name(lock_);
+  bool in_use = false;
+  lock_ = lock_or_note(path, &in_use);
+  return !in_use;
+}
+
 void unlock_report_files() {
   ReportLocks& locks = report_locks();
   if (locks.report >= 0) platform::dos_unlock_name(locks.report);

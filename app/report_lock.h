@@ -27,4 +27,21 @@ bool lock_report_files(const char* report_path);
 // Gives up both locks (the end of the run; a run that dies loses them too).
 void unlock_report_files();
 
+// One name held as a run holds its report, for a program that writes a report file or its
+// copy while the module may start on it; given up when the object goes.
+class HeldName {
+ public:
+  HeldName() = default;
+  HeldName(const HeldName&) = delete;
+  HeldName& operator=(const HeldName&) = delete;
+  ~HeldName();
+  // False when another program holds the name.  A name that cannot be locked for another
+  // reason (a directory without write permission) is not held, as a run then goes on without
+  // its lock.
+  bool take(const char* path);
+
+ private:
+  int lock_ = -1;
+};
+
 }  // namespace app

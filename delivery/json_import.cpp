@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/report_lock.h"
 #include "delivery/field_values.h"
 #include "delivery/json_reader.h"
 #include "form/module_state.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr char kHeaderKey[] = "#";
 constexpr std::size_t kCarriedSize = form::rh::kCarriedEnd - form::rh::kCarried;
 constexpr std::size_t kLongestFieldCode = 16;  // "A-1-97" and room to spare, with the zero
+constexpr char kCheckByteMatches[] = "ok";     // as "landreport json" writes a matching one
+// The page of a report left before any page was shown (it opens on the menu page), which
+// goes with sub-screen 0 and no field.
+constexpr int kNoPage = 0;
 
 struct FieldChange {
   std::string code;
@@ -81,14 +86,25 @@ bool read_header(const JsonValue& v, HeaderChange* h, Refusal& refuse) {
   for (const auto& [key, item] : v.members) {
     const std::string where = std::string(kHeaderKey) + "." + key;
     long n = 0;
-    if (key == "version" || key == "check_byte") {
-      // What the file had; a report is always written in the current version with its
-      // check byte worked out again.
-      continue;
+    if (key == "version") {
+      // The writer always writes the current version; a different one would not be kept.
+      if (!json_integer(item, form::kReportVersion, form::kReportVersion, &n))
+        return refuse(where, "must be " + std::to_string(form::kReportVersion) +
+                                 ", the version a report is written in (or left out)");
+    } else if (key == "check_byte") {
+      // The writer works the check byte out from the values: it always matches.
+      if (item.kind != JsonValue::Kind::string || item.text != kCheckByteMatches)
+        return refuse(where,
+                      "must be \"ok\": the check byte is worked out from the values as "
+                      "the report is written (or left out)");
     } else if (key == "page") {
       int page = 0;
       if (item.kind != JsonValue::Kind::string || !read_page(item.text, &page))
         return refuse(where, "must be a page letter or \"0x\" and two hexadecimal digits");
+      if (page != kNoPage && form::screen_row(static_cast<char>(page), 0) < 0)
+        return refuse(where,
+                      "must be a page letter of the form (A to U but N), or \"0x00\" "
+                      "for none");
       h->page = page;
     } else if (key == "subscreen" || key == "field") {
       if (!json_integer(item, -128, 255, &n))
@@ -165,6 +181,39 @@ bool start_from_file(const char* dos_path, const std::string& shown_name, Refusa
   return true;
 }
 
+// The position the report is to be written with, as the module takes it back: a page of the
+// form, a sub-screen the page has and a field of that screen or -1 (none); with page 0x00,
+// sub-screen 0 and field -1.  Checked when the JSON sets any of the three; a refusal names
+// the item given that the position fails on.
+bool check_position(const HeaderChange& h, Refusal& refuse) {
+  if (!h.page && !h.subscreen && !h.field) return true;
+  const form::ModuleState& ms = form::state();
+  const std::string page = form::page_text(static_cast<std::uint8_t>(ms.current_page));
+  const std::string page_item = std::string(kHeaderKey) + ".page";
+  const std::string sub_item = h.subscreen ? std::string(kHeaderKey) + ".subscreen" : page_item;
+  const std::string field_item = h.field ? std::string(kHeaderKey) + ".field" : sub_item;
+  if (ms.current_page == kNoPage) {
+    if (ms.current_subscreen != 0) return refuse(sub_item, "page 0x00 goes with sub-screen 0");
+    if (ms.current_field != -1) return refuse(field_item, "page 0x00 goes with field -1");
+    return true;
+  }
+  const int row = form::screen_row(static_cast<char>(ms.current_page), ms.current_subscreen);
+  if (row < 0) {
+    int last = 0;
+    while (form::screen_row(static_cast<char>(ms.current_page), last + 1) >= 0) ++last;
+    return refuse(sub_item, "page " + page + " has no sub-screen " +
+                                std::to_string(ms.current_subscreen) + " (it has 0 to " +
+                                std::to_string(last) + ")");
+  }
+  const int fields = form::field_count(form::screen_table[row].fields);
+  if (ms.current_field < -1 || ms.current_field >= fields)
+    return refuse(field_item, "sub-screen " + std::to_string(ms.current_subscreen) + " of page " +
+                                  page + " has no field " + std::to_string(ms.current_field) +
+                                  " (it has -1 for none and 0 to " + std::to_string(fields - 1) +
+                                  ")");
+  return true;
+}
+
 void apply_header(const HeaderChange& h) {
   form::ReportFileState& st = form::report_file_state();
   form::ModuleState& ms = form::state();
@@ -214,7 +263,7 @@ bool utf8_to_cp437(std::string_view utf8, std::string* out, std::string* missing
 }
 
 int import_report_json(std::string_view json, const char* dos_path, const std::string& shown_name,
-                       std::ostream& err) {
+                       std::ostream& err, const char* host_name) {
   Refusal refuse(err);
   JsonValue doc;
   JsonError error;
@@ -235,10 +284,19 @@ int import_report_json(std::string_view json, const char* dos_path, const std::s
                                       : read_field(key, value, &changes, refuse);
     if (!ok) return 1;
   }
+  // The report's name is held from the read to the write, as a run of the module holds it:
+  // a report open in the module is not loaded into, and a module starting meanwhile is
+  // turned away.
+  app::HeldName hold;
+  if (!hold.take(dos_path)) {
+    refuse(shown_name, std::string(app::kReportInUseMessage) + "; nothing was written");
+    return 1;
+  }
   if (!start_from_file(dos_path, shown_name, refuse)) return 1;
   apply_header(header);
+  if (!check_position(header, refuse)) return 1;
   for (const FieldChange& c : changes) set_field_value(c.table, c.index, c.bytes);
-  if (form::write_report_file(dos_path) != 0) {
+  if (form::write_report_file(dos_path, host_name) != 0) {
     refuse(shown_name, "cannot be written; the file was left as it was");
     return 1;
   }

@@ -40,13 +40,6 @@ constexpr const char* kFailureTexts[] = {
 };
 static_assert(std::size(kFailureTexts) == static_cast<std::size_t>(ReadFailure::no_buffer) + 1);
 
-std::string page_text(std::uint8_t page) {
-  if (page > 0x20 && page < 0x7F) return std::string(1, static_cast<char>(page));
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "0x%02X", page);
-  return hex;
-}
-
 // The carried bytes of the header (kept for other programs of the suite) as hexadecimal.
 std::string carried_hex(const ReportHeader& h) {
   std::string out;
@@ -101,6 +94,13 @@ void for_each_field(Visit visit) {
 }
 
 }  // namespace
+
+std::string page_text(std::uint8_t page) {
+  if (page > 0x20 && page < 0x7F) return std::string(1, static_cast<char>(page));
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", page);
+  return hex;
+}
 
 const char* read_failure_text(ReadFailure f) { return kFailureTexts[static_cast<std::size_t>(f)]; }
 

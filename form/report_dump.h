@@ -2,6 +2,7 @@
 // module sees them, and a report's values as tab-separated lines or as JSON.
 // Texts are code page 437 bytes shown as UTF-8.
 #pragma once
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,10 @@ std::string json_string(const char* text);
 // table name, label row, label column, label, value row, value column,
 // width, type, colour index, decimals, number-format class, layout byte.
 void print_fields(std::ostream& out);
+
+// The page byte of a report's position as the dump shows it: the letter, or "0x" and two
+// hexadecimal digits for a byte that is not a printable character.
+std::string page_text(std::uint8_t page);
 
 enum class DumpFormat { lines, json };
 

@@ -104,8 +104,10 @@ int read_report_file(const char* path);
 // directory.
 int save_report(const char* path, const char* backup = nullptr);
 // The writing step of save_report alone, without its messages, disk-space prompt and backup
-// (for programs that have no screen): 0 written, 1 failed with the old report as it was.
-int write_report_file(const char* path);
+// (for programs that have no screen): 0 written, 1 failed with the old report as it was.  A
+// new file takes `host_name` on the host when it spells the path's name (a tool that is given
+// host paths writes the name it is given), else an upper-case name.
+int write_report_file(const char* path, const char* host_name = nullptr);
 
 // The name the new file is written under before it replaces the report:
 // the same directory and name with the last letter of the extension '~'

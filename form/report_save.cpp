@@ -89,11 +89,11 @@ bool keep_old_report(const char* path, const char* backup) {
 
 // Puts the finished temporary file in the report's place in one step, so
 // the report is never missing.
-bool replace_report(const char* temp, const char* path) {
-  return platform::dos_replace(temp, path) == 0;
+bool replace_report(const char* temp, const char* path, const char* host_name) {
+  return platform::dos_replace(temp, path, host_name) == 0;
 }
 
-int write_report(const char* path, const char* backup) {
+int write_report(const char* path, const char* backup, const char* host_name = nullptr) {
   char temp[kReportPathSize];
   if (!temporary_report_path(path, temp, sizeof temp)) return 1;
   // A read-only report is not replaced, as creating over it would be refused.
@@ -105,7 +105,7 @@ int write_report(const char* path, const char* backup) {
   bool ok = write_report_bytes(handle);
   if (platform::dos_close(handle) != 0) ok = false;
   if (ok) ok = keep_old_report(path, backup);
-  if (ok) ok = replace_report(temp, path);
+  if (ok) ok = replace_report(temp, path, host_name);
   if (!ok) {
     platform::dos_delete(temp);
     return 1;
@@ -126,7 +126,9 @@ bool enough_space(const char* path) {
 
 }  // namespace
 
-int write_report_file(const char* path) { return write_report(path, nullptr); }
+int write_report_file(const char* path, const char* host_name) {
+  return write_report(path, nullptr, host_name);
+}
 
 bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
   std::size_t len = std::strlen(path);

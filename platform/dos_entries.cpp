@@ -207,10 +207,14 @@ int dos_rename(const char* from, const char* to) {
   return 0;
 }
 
-int dos_replace(const char* from, const char* to) {
+int dos_replace(const char* from, const char* to, const char* host_name) {
   if (dos_faults().fail_replace) return fail(kDosErrAccessDenied);
   Resolved a, b;
   if (resolve_file_over(from, to, &a, &b) != 0) return -1;
+  if (!b.exists && host_name != nullptr && upper(host_name) == b.name) {
+    b.name = host_name;
+    b.host = b.parent + "/" + b.name;
+  }
   if (held_with_deny(a.host)) return fail(kDosErrAccessDenied);
   if (a.host == b.host) return 0;
   if (std::rename(a.host.c_str(), b.host.c_str()) != 0) return fail(kDosErrAccessDenied);

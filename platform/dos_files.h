@@ -78,7 +78,10 @@ int dos_rename(const char* from, const char* to);  // refuses an existing target
 // Puts `from` in the place of `to` in one step, whether or not `to` exists
 // (a finished temporary file over the old one).  Refused when the target is
 // read-only, a directory or held open with a deny mode, or on another drive.
-int dos_replace(const char* from, const char* to);
+// A `to` that does not exist yet gets an upper-case host name, or `host_name`
+// when one is given that spells to's name with other case (a tool that names
+// files by host paths keeps the name it was given).
+int dos_replace(const char* from, const char* to, const char* host_name = nullptr);
 // Gives `to` the contents of `from` in one step, leaving `from` as it is: a
 // hard link where the file system allows one, else a copy written and
 // flushed under a hidden name beside `to` first.  An existing `to` is

@@ -1,6 +1,7 @@
 // The copy of a report and its addendum through names of their own.
 #include "selector/report_copy.h"
 
+#include "app/report_lock.h"
 #include "platform/dos_files.h"
 #include "selector/report_places.h"
 
@@ -13,29 +14,6 @@ std::string file_name_of(const std::string& path) {
   const std::size_t slash = path.find_last_of("\\:");
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-// Holds the names of the new report and its addendum while they are written,
-// so that no copy of the module opens them half made.
-class NameHold {
- public:
-  ~NameHold() {
-    for (int lock : locks_) {
-      if (lock >= 0) platform::dos_unlock_name(lock);
-    }
-  }
-  // False when another program holds the name; a name that cannot be locked
-  // for another reason (a directory without write permission) is not held.
-  bool take(const std::string& path) {
-    const int lock = platform::dos_lock_name(path.c_str());
-    if (lock < 0) return platform::dos_last_error() != platform::kDosErrSharingViolation;
-    locks_[count_++] = lock;
-    return true;
-  }
-
- private:
-  int locks_[2] = {-1, -1};
-  int count_ = 0;
-};
 
 // Writes the whole of `from` into a new file `to`, flushed to disk.  Empty
 // on success, else the message.
@@ -84,8 +62,10 @@ std::string copy_report(const std::string& from, const std::string& to) {
     if (platform::dos_exists(place.c_str()))
       return "The addendum " + file_name_of(place) + " already exists";
   }
-  NameHold hold;
-  if (!hold.take(target) || !hold.take(target_addendum)) {
+  // The new names are held while they are written, so that no copy of the module opens
+  // them half made.
+  app::HeldName report_hold, addendum_hold;
+  if (!report_hold.take(target.c_str()) || !addendum_hold.take(target_addendum.c_str())) {
     return to + ": Report in use by another program";
   }
   const bool with_addendum = platform::dos_exists(source_addendum.c_str());

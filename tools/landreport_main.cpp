@@ -165,14 +165,28 @@ int print_report(const std::string& command, const PrintArgs& args) {
   return 0;
 }
 
+// FILE is a host path: the report is written under the name given, also a new one.  The
+// module finds names without regard to case, so a new name that a file of the directory
+// spells with other case would make a second file of one report: it is refused.
 int load_report(const std::string& file) {
   ReportFile report;
   if (!locate(file, false, &report)) return 1;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(report.path, ec))) {
+    const fs::path other = platform::dos_host_path(report.dos_path);
+    if (!other.empty() && fs::exists(fs::symlink_status(other, ec))) {
+      std::cerr << "landreport: " << file << ": " << other.filename().string()
+                << " is there, which the module takes for the same report; nothing was "
+                   "written\n";
+      return 1;
+    }
+  }
   std::string json;
   std::cin >> std::noskipws;
   std::istreambuf_iterator<char> in(std::cin), end;
   for (; in != end && json.size() <= delivery::kMaxJsonBytes; ++in) json += *in;
-  return delivery::import_report_json(json, report.dos_path.c_str(), file, std::cerr);
+  return delivery::import_report_json(json, report.dos_path.c_str(), file, std::cerr,
+                                      report.name.c_str());
 }
 
 }  // namespace

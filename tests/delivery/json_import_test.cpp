@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "delivery_fixture.h"
 #include "form/report_dump.h"
 #include "platform/dos_faults.h"
+#include "platform/dos_files.h"
+#include "support/lock_holder.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST_F(JsonImport, OnlyTheNamedFieldsChange) {
 
 TEST_F(JsonImport, HeaderItemsSetPositionAndDocuments) {
   ASSERT_EQ(import(R"({"#": {"version": 5, "page": "J", "subscreen": 0, "field": -1,
-                       "check_byte": "bad", "documents": [1, 2, 513],
+                       "check_byte": "ok", "documents": [1, 2, 513],
                        "carried": "41424300000000000000000000000000000102"}})",
                    "H.LND"),
             0)
@@ -82,6 +85,31 @@ TEST_F(JsonImport, RefusalsLeaveTheFileAsItWas) {
       {R"({"#": {"documents": [1, 2]}})", "landreport: #.documents: must be a list of three"},
       {R"({"#": {"carried": "00"}})", "landreport: #.carried: must be 38 hexadecimal digits"},
       {R"({"#": {"author": "me"}})", "landreport: #: unknown header item \"author\""},
+      // Header items the module would not take back as given.  The report stands on page B,
+      // sub-screen 2, field 0.
+      {R"({"#": {"page": "Z"}})", "landreport: #.page: must be a page letter of the form"},
+      {R"({"#": {"page": "N"}})", "landreport: #.page: must be a page letter of the form"},
+      {R"({"#": {"page": "0x07"}})", "landreport: #.page: must be a page letter of the form"},
+      {R"({"#": {"page": "K", "subscreen": 5}})",
+       "landreport: #.subscreen: page K has no sub-screen 5 (it has 0 to 0)"},
+      {R"({"#": {"page": "K"}})", "landreport: #.page: page K has no sub-screen 2"},
+      {R"({"#": {"subscreen": -1}})", "landreport: #.subscreen: page B has no sub-screen -1"},
+      {R"({"#": {"field": 200}})",
+       "landreport: #.field: sub-screen 2 of page B has no field 200 (it has -1 for none and 0 "
+       "to "},
+      {R"({"#": {"field": -2}})", "landreport: #.field: sub-screen 2 of page B has no field -2"},
+      {R"({"#": {"page": "U", "subscreen": 0, "field": 20}})",
+       "landreport: #.field: sub-screen 0 of page U has no field 20 (it has -1 for none and 0 "
+       "to 19)"},
+      {R"({"#": {"page": "0x00"}})", "landreport: #.page: page 0x00 goes with sub-screen 0"},
+      {R"({"#": {"page": "0x00", "subscreen": 0}})",
+       "landreport: #.subscreen: page 0x00 goes with field -1"},
+      {R"({"#": {"page": "0x00", "subscreen": 1, "field": -1}})",
+       "landreport: #.subscreen: page 0x00 goes with sub-screen 0"},
+      {R"({"#": {"version": 4}})", "landreport: #.version: must be 5"},
+      {R"({"#": {"version": "5"}})", "landreport: #.version: must be 5"},
+      {R"({"#": {"check_byte": "bad"}})", "landreport: #.check_byte: must be \"ok\""},
+      {R"({"#": {"check_byte": 0}})", "landreport: #.check_byte: must be \"ok\""},
   };
   const std::string old = report_bytes(5, fill_values(), true, 'B', 2, 0);
   for (const Case& c : cases) {
@@ -91,6 +119,70 @@ TEST_F(JsonImport, RefusalsLeaveTheFileAsItWas) {
     EXPECT_EQ(read_file("OLD.LND"), old) << c.json;
     EXPECT_EQ(files(), std::vector<std::string>{"OLD.LND"}) << c.json;
   }
+}
+
+// Every position the module writes is taken: a page of the form with a sub-screen it has and
+// a field of that screen or none, and page 0x00 (left from the menu page before any page).
+TEST_F(JsonImport, PositionsTheModuleTakesBack) {
+  const struct {
+    const char* json;
+    std::string bytes;  // header bytes 18 to 20
+  } cases[] = {
+      {R"({"#": {"page": "0x00", "subscreen": 0, "field": -1}})", std::string("\0\0\xFF", 3)},
+      {R"({"#": {"page": "B", "subscreen": 2, "field": 0}})", std::string("B\2\0", 3)},
+      {R"({"#": {"page": "F", "subscreen": 0, "field": 96}})", std::string("F\0\x60", 3)},
+      {R"({"#": {"page": "R", "subscreen": 5, "field": -1}})", std::string("R\5\xFF", 3)},
+      {R"({"#": {"page": "0x55", "subscreen": 0, "field": 19}})", std::string("U\0\x13", 3)},
+      {R"({"#": {"field": 3}})", std::string("A\0\3", 3)},  // a new report stands on A-1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::filesystem::remove(host("P.LND"));
+    ASSERT_EQ(import(c.json, "P.LND"), 0) << err_.str();
+    EXPECT_EQ(read_file("P.LND").substr(18, 3), c.bytes);
+  }
+}
+
+// The report's name is held as a run of the module holds it: a report another program has
+// open is refused untouched, and the name is held while the report is written (and given up
+// after).
+TEST_F(JsonImport, AReportInUseIsRefusedAndTheNameIsHeldWhileWriting) {
+  const std::string old = report_bytes(5, fill_values(), true, 'B', 2, 0);
+  write_file("OLD.LND", old);
+  {
+    test_support::LockHolder module("C:\\OLD.LND");
+    ASSERT_TRUE(module.held());
+    EXPECT_EQ(import(R"({"A-1-1": "x"})", "OLD.LND"), 1);
+    EXPECT_EQ(err_.str(),
+              "landreport: OLD.LND: Report in use by another program; nothing was written\n");
+    EXPECT_EQ(read_file("OLD.LND"), old);
+  }
+  bool held_while_writing = false;
+  platform::dos_faults().on_create = [&](const char*) {
+    held_while_writing = platform::dos_name_in_use("C:\\OLD.LND");
+  };
+  EXPECT_EQ(import(R"({"A-1-1": "x"})", "OLD.LND"), 0) << err_.str();
+  EXPECT_TRUE(held_while_writing);
+  EXPECT_FALSE(platform::dos_name_in_use("C:\\OLD.LND"));
+  EXPECT_EQ(files(), std::vector<std::string>{"OLD.LND"});
+}
+
+// A new report takes the host name it is given, in the case it is given; an existing one
+// keeps its own.
+TEST_F(JsonImport, ANewFileTakesTheHostNameGiven) {
+  std::ostringstream err;
+  ASSERT_EQ(
+      delivery::import_report_json(R"({"A-1-1": "x"})", "C:\\cb2.lnd", "cb2.lnd", err, "cb2.lnd"),
+      0)
+      << err.str();
+  write_file("Old.Lnd", report_bytes(5, std::vector<std::string>(623), true));
+  ASSERT_EQ(
+      delivery::import_report_json(R"({"A-1-1": "y"})", "C:\\Old.Lnd", "Old.Lnd", err, "Old.Lnd"),
+      0)
+      << err.str();
+  EXPECT_EQ(files(), (std::vector<std::string>{"Old.Lnd", "cb2.lnd"}));
+  EXPECT_EQ(read_file("cb2.lnd").substr(129, 2), std::string("x\0", 2));
+  EXPECT_EQ(read_file("Old.Lnd").substr(129, 2), std::string("y\0", 2));
 }
 
 TEST_F(JsonImport, AFileThatIsNoReportIsNotOverwritten) {

@@ -89,6 +89,29 @@ TEST_F(DosEntries, ReplacePutsAFileOverAnother) {
   EXPECT_EQ(dos_last_error(), kDosErrFileNotFound);
 }
 
+// A host name for a new file is kept when it spells the DOS name; an existing file keeps its
+// own name, and a name that spells another file is not taken.
+TEST_F(DosEntries, ReplaceGivesANewFileTheHostNameAskedFor) {
+  const struct {
+    const char* to;
+    const char* host_name;
+    const char* made;
+  } cases[] = {
+      {"C:\\cb2.lnd", "cb2.lnd", "cb2.lnd"},          {"C:\\CB3.LND", "Cb3.Lnd", "Cb3.Lnd"},
+      {"C:\\CB4.LND", "other.lnd", "CB4.LND"},        {"C:\\CB5.LND", nullptr, "CB5.LND"},
+      {"C:\\report.lnd", "report.lnd", "Report.lnd"},  // it exists
+  };
+  write_host(c() + "/Report.lnd", "old");
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.to);
+    write_host(c() + "/NEW.$$$", "new");
+    ASSERT_EQ(dos_replace("C:\\NEW.$$$", t.to, t.host_name), 0);
+    EXPECT_EQ(read_host(c() + "/" + t.made), "new");
+  }
+  EXPECT_FALSE(std::filesystem::exists(c() + "/REPORT.LND"));
+  EXPECT_FALSE(std::filesystem::exists(c() + "/other.lnd"));
+}
+
 // A kept copy, by hard link or by a written copy: `from` stays as it was, `to` gets its
 // bytes in one step, and the refusals leave both alone.
 class DosKeepCopy : public DosDrives, public ::testing::WithParamInterface<bool> {

@@ -60,6 +60,16 @@ check "load keeps the other fields" test "$("$tool" dump NEW.LND | grep '^A-1-1	
 "$tool" json NEW.LND | "$tool" load COPY.LND
 check "json and load give the same bytes" cmp -s NEW.LND COPY.LND
 
+# Host paths: a new report is written under the name given, small letters and all.
+printf '{"A-1-1": "F-2"}' | "$tool" load cb2.lnd
+check "a new lower-case name is written as given" test -f cb2.lnd -a ! -e CB2.LND
+check "and dumps by that name" test "$("$tool" dump cb2.lnd | grep '^A-1-1	' | cut -f2)" = "F-2"
+cp cb2.lnd before.lnd
+printf '{"A-1-1": "F-3"}' | "$tool" load CB2.LND 2>err.txt
+check "a name another file spells otherwise is refused with 1" test $? -eq 1
+check "the refusal names the other file" grep -q "^landreport: CB2.LND: cb2.lnd is there" err.txt
+check "and writes nothing" test ! -e CB2.LND -a "$(cmp -s cb2.lnd before.lnd && echo same)" = same
+
 "$tool" text NEW.LND >out.txt
 check "text has two pages" test "$(tr -cd '\f' <out.txt | wc -c)" -eq 1
 check "text shows the value" grep -q "Property Address: 1417 Meadowbrook Lane" out.txt
