@@ -85,14 +85,16 @@ void draw_hints(const Hint (&hints)[N], const char* enter_action = "") {
 }
 
 // A text on the message row, or over the two message rows when it is longer than a row: cut
-// at the last blank that lets the first part fit, the rest on the row below.
+// where the first part fits, at the last two blanks that part the text (a report's name,
+// place and save), else at the last blank, and the rest on the row below.
 void draw_message(const std::string& text, int colour) {
   const std::size_t cols = platform::kScreenCols;
   if (text.size() <= cols) {
     put_cells(kMessageRow, 0, text, platform::kScreenCols, colour);
     return;
   }
-  std::size_t cut = text.rfind(' ', cols);
+  std::size_t cut = text.rfind("  ", cols);
+  if (cut == std::string::npos || cut == 0) cut = text.rfind(' ', cols);
   if (cut == std::string::npos || cut == 0) cut = cols;
   const std::size_t rest = text.find_first_not_of(' ', cut);
   put_cells(kMessageTopRow, 0, text.substr(0, cut), platform::kScreenCols, colour);

@@ -141,29 +141,35 @@ TEST_F(FileSelector, TheLastSaveAndTheStatusLineOfEachKindOfReport) {
             "!OLD.LND                (an old version: convert it first)");
 }
 
-// A line about a report that is longer than a row goes on over two rows, cut at a blank,
-// with nothing of it lost.
+// A line about a report that is longer than a row goes on over two rows, cut between its
+// parts or at a blank, with nothing of it lost.
 TEST_F(FileSelector, AStatusLongerThanARowTakesTwoRows) {
   write("DATA/LONGNAME.LND", std::string(200, 'x'));
   write("DATA/WIDE.LND",
         listed_report("7", "1417 Meadowbrook Lane, Apartment 1200", "North Springfield", ""));
+  setenv("TZ", "UTC", 1);
+  tzset();
+  set_time("DATA/WIDE.LND", 1700000000);
   const struct {
     const char* report;
-    const char* status;
+    const char* first;   // row 22
+    const char* second;  // row 23
   } cases[] = {
       {"LONGNAME.LND",
-       "! LONGNAME.LND is not a Land Appraisal Report file (no \"LFR:\" form code); Enter "
+       "! LONGNAME.LND is not a Land Appraisal Report file (no \"LFR:\" form code); Enter",
        "starts it anew"},
-      {"WIDE.LND", "WIDE.LND  1417 Meadowbrook Lane, Apartment 1200, North Springfield  saved "},
+      {"WIDE.LND", "WIDE.LND  1417 Meadowbrook Lane, Apartment 1200, North Springfield",
+       "saved 11-14-23 22:13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
     run(Script().press({key::kEsc}), c.report);
-    std::string first = text_at(22, 0, 80), second = text_at(23, 0, 80);
-    EXPECT_NE(second, std::string(80, ' '));
-    while (!first.empty() && first.back() == ' ') first.pop_back();
-    EXPECT_EQ((first + " " + second).rfind(c.status, 0), 0u) << first << "|" << second;
+    std::string first = c.first, second = c.second;
+    EXPECT_EQ(text_at(22, 0, 80), first + std::string(80 - first.size(), ' '));
+    EXPECT_EQ(text_at(23, 0, 80), second + std::string(80 - second.size(), ' '));
   }
+  unsetenv("TZ");
+  tzset();
   // A short one stands on the last row alone.
   run(Script().press({key::kEsc}), "JONES.LND");
   EXPECT_EQ(text_at(22, 0, 80), std::string(80, ' '));
