@@ -107,6 +107,10 @@ e2e_next_screen() {
   e2e_wait_for_code "$1"
 }
 
+# The release of the build in directory $1 (its project version), which menuhost writes into
+# the release version file that the module shows.
+e2e_release() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
+
 # Waits for the program started by e2e_start to end; prints its exit code.
 e2e_wait_exit() {
   local limit="${1:-10}" i

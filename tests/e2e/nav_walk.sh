@@ -33,7 +33,9 @@ for title in "${titles[@]}"; do
 done
 e2e_wait_for "Please Make a Selection < >"
 e2e_wait_for "U. Custom"
-e2e_screen | grep -qF "1.63.??" || e2e_fail "no release version on the menu page"
+# The release of this build, from the release version file menuhost writes.
+release="$(e2e_release "$build")"
+e2e_screen | sed -n 24p | grep -qF -- "$release" || e2e_fail "no release version on the menu page"
 
 # Back to A from the menu page, then PgDn through B.
 e2e_keys a

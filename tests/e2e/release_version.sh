@@ -7,7 +7,7 @@ source "$source/tests/e2e/lib.sh"
 E2E_SOCKET="e2e-release-version-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
-release="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+release="$(e2e_release "$build")"
 [ -n "$release" ] || e2e_fail "no project version in the build"
 
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
