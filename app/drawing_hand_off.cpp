@@ -136,9 +136,11 @@ std::string report_base_name(const char* report_name) {
 
 std::string current_drive_and_dir() {
   const char drive = platform::dos_current_drive();
-  std::string dir = platform::dos_current_dir(drive);
-  if (dir.empty() || dir[0] != '\\') dir.insert(0, "\\");
-  return std::string(1, drive) + ":" + dir;
+  const std::string dir = platform::dos_current_dir(drive);
+  std::string out(1, drive);
+  out += ':';
+  if (dir.empty() || dir[0] != '\\') out += '\\';
+  return out + dir;
 }
 
 std::string apex_command(const std::string& program, const char* report_name, const char* ext,
