@@ -162,7 +162,21 @@ e2e_pid_of() {
 
 e2e_setup() {
   E2E_DIR="$(mktemp -d)"
-  trap 'e2e_tmux kill-server 2>/dev/null; rm -rf "$E2E_DIR"' EXIT
+  trap e2e_cleanup EXIT
+}
+
+# Ends the tmux server and removes the scratch directory on the way out, keeping the script's
+# own exit status: a program the server's hang-up ends may still be writing its last save into
+# the directory, so the removal is tried again for a while and never fails the script.
+e2e_cleanup() {
+  local status=$? i
+  set +e
+  e2e_tmux kill-server 2>/dev/null
+  for ((i = 0; i < 50; i++)); do
+    rm -rf "$E2E_DIR" 2>/dev/null && [ ! -e "$E2E_DIR" ] && break
+    sleep 0.1
+  done
+  exit "$status"
 }
 
 e2e_fail() {
