@@ -96,7 +96,7 @@ int open_host(const std::string& host, int access, int extra_flags, bool* readab
               bool* writable) {
   int fd = open(host.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | extra_flags, 0666);
   *readable = *writable = fd >= 0;
-  if (fd < 0 && errno == EACCES && access != kOpenReadWrite) {
+  if (fd < 0 && write_refused(errno) && access != kOpenReadWrite) {
     fd = open(host.c_str(), (access == kOpenRead ? O_RDONLY : O_WRONLY) | O_CLOEXEC | O_NOCTTY);
     *readable = access == kOpenRead;
     *writable = access == kOpenWrite;
@@ -116,6 +116,8 @@ int install(int slot, int fd, int mode, bool writable, bool markers) {
 }
 
 }  // namespace
+
+bool write_refused(int e) { return e == EACCES || e == EROFS || e == EPERM; }
 
 int error_from_errno(int e) {
   switch (e) {

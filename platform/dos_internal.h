@@ -89,6 +89,10 @@ bool held_with_deny(const std::string& host_path);
 
 // The DOS error for an errno of a failed host call.
 int error_from_errno(int e);
+// True when an open for reading and writing failed only for the writing: the
+// file's permissions (EACCES), a read-only mount (EROFS) or an immutable or
+// append-only file (EPERM).  The open for what the caller asked is tried then.
+bool write_refused(int e);
 
 // Flushes a directory, so that a rename or link in it survives a crash.
 void sync_directory(const std::string& host_dir);

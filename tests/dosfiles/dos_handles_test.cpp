@@ -9,6 +9,7 @@
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/dos_files.h"
+#include "platform/dos_internal.h"
 
 using namespace platform;
 
@@ -125,6 +126,22 @@ TEST_F(DosHandles, ReadOnlyFilesRefuseWriting) {
   EXPECT_GE(h, 5);
   dos_close(h);
   EXPECT_EQ(read_host(c() + "/RO.TXT"), "keep");
+}
+
+// An open for reading falls back to a read-only descriptor whenever only the writing was
+// refused: a file's permissions, a read-only mount, an immutable file.  Other failures are
+// the file's own and are reported.
+TEST(DosOpenFallback, TakesTheReadOnlyOpenWhenOnlyWritingWasRefused) {
+  const struct {
+    int error;
+    bool read_only_open;
+  } cases[] = {
+      {EACCES, true},   {EROFS, true},   {EPERM, true},   {ENOENT, false},
+      {ENOTDIR, false}, {EISDIR, false}, {EMFILE, false}, {ELOOP, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dos_detail::write_refused(c.error), c.read_only_open) << std::strerror(c.error);
+  }
 }
 
 TEST_F(DosHandles, CreateReadOnlyStillGivesAWritableHandle) {

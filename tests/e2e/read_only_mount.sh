@@ -1,0 +1,54 @@
+# A report on a read-only mount opens with its values (it is not taken for a new report), and
+# F2 answers with the retry prompt instead of saving.  Needs a mount namespace in which DATA
+# can be bound read-only; skipped (exit 77) where that is not allowed.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-read-only-mount-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+mkdir -p "$ws/DATA"
+
+if unshare -m true 2>/dev/null; then
+  ns="unshare -m"
+elif unshare -rm true 2>/dev/null; then
+  ns="unshare -rm"
+else
+  echo "skipped: no mount namespace may be made here"
+  exit 77
+fi
+$ns sh -c "mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA'" \
+  2>/dev/null || {
+  echo "skipped: DATA may not be bound read-only here"
+  exit 77
+}
+
+e2e_write_report "$ws/DATA/SMITH.LND" A '\006' 'abc'  # "abc" adds 1 + 2 + 3 to the check byte
+before="$(md5sum <"$ws/DATA/SMITH.LND")"
+
+# In the pane: bind DATA read-only, run menuhost, then note whether writing there fails.
+cat >"$E2E_DIR/pane.sh" <<PANE
+mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA' || exit 1
+touch '$ws/DATA/PROBE' 2>/dev/null || echo read-only > '$E2E_DIR/mount.txt'
+env TERM=xterm-256color '$build/menuhost' --workspace '$ws' SMITH.LND
+echo \$? > '$E2E_DIR/exit_code'
+sleep 30
+PANE
+e2e_tmux new-session -d -s main -x 80 -y 25 "$ns sh '$E2E_DIR/pane.sh'"
+e2e_wait_for_code A-1-1
+[ "$(cat "$E2E_DIR/mount.txt" 2>/dev/null)" = read-only ] || e2e_fail "DATA is not read-only"
+e2e_screen | grep -qF "File Number: abc" || e2e_fail "the report's value is not shown"
+! e2e_screen | grep -qF "cannot be read as a report" || e2e_fail "the report was taken as unreadable"
+
+e2e_keys F2
+e2e_wait_for 'Error writing C:\DATA\SMITH.LND:  A=Abort/R=Retry'
+e2e_keys a
+e2e_wait_gone "Error writing"
+e2e_keys Escape
+e2e_wait_for "Exit Without Saving? (Y/N)"
+e2e_keys y
+e2e_wait_for "Report name (Enter to quit):"
+e2e_quit_selector
+[ "$(md5sum <"$ws/DATA/SMITH.LND")" = "$before" ] || e2e_fail "the report file changed"
+echo "ok"
