@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr int kBiosBlue = 1;
+
 // Rough brightness of a BIOS colour (blue 1, green 2, red 4, bright 8) on a
 // 0..100 scale, used to tell the text from its background without colour.
 int brightness(int bios_colour) {
@@ -32,19 +34,23 @@ CellStyle style_for_attribute(std::uint8_t attribute, ColourDepth depth) {
     }
     return s;
   }
-  // Monochrome: the display adapter's rules.  Text darker than its background
-  // is reverse video (0x70), blue text on black is underlined (0x01, 0x09),
-  // the bright bit is bold, and text in the colour of its background (0x00)
-  // is not shown.
+  // Monochrome: the display adapter's rules, with the form's blue taken as
+  // the screen's own dark background.  A lit background (any colour but
+  // black and blue: the messages and guideline flags on red, the highlight
+  // bar on grey, the question boxes) is reverse video, and so is text darker
+  // than its background (0x70, 0x10); blue text on black is underlined (0x01,
+  // 0x09); the bright bit is bold; and text in the colour of its background
+  // (0x00) is not shown.
   const int bg3 = bg & 7;
+  const bool lit = brightness(bg3) > brightness(kBiosBlue);
   s.bold = (fg & 8) != 0;
-  if (bg3 != 0 && brightness(bg3) > brightness(fg)) {
-    s.reverse = true;
-  } else if ((fg & 7) == 1 && bg3 == 0) {
-    s.underline = true;
-  } else if ((fg & 7) == bg3 && !s.bold) {
+  if ((fg & 7) == bg3 && !s.bold) {
     s.invisible = true;
-    s.reverse = bg3 != 0;
+    s.reverse = lit;
+  } else if (lit || brightness(bg3) > brightness(fg)) {
+    s.reverse = true;
+  } else if ((fg & 7) == kBiosBlue && bg3 == 0) {
+    s.underline = true;
   }
   return s;
 }

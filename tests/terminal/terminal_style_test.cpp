@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host_block.h"
+
 namespace platform {
 namespace {
 
@@ -53,7 +55,13 @@ TEST(TerminalStyle, MonochromeLooks) {
       {0x00, false, false, false, true, "\x1b[0m"},
       {0x17, false, false, false, false, "\x1b[0m"},  // grey on blue stays plain
       {0x1F, true, false, false, false, "\x1b[0;1m"},
-      {0x30, false, false, true, false, "\x1b[0;7m"},  // black on cyan: a highlight bar
+      {0x30, false, false, true, false, "\x1b[0;7m"},   // black on cyan: a highlight bar
+      {0x4F, true, false, true, false, "\x1b[0;1;7m"},  // white on red: lit, so reversed
+      {0x47, false, false, true, false, "\x1b[0;7m"},
+      {0x2E, true, false, true, false, "\x1b[0;1;7m"},
+      {0x44, false, false, true, true, "\x1b[0;7m"},  // a lit blank
+      {0x11, false, false, false, true, "\x1b[0m"},   // a blank of the dark blue
+      {0x19, true, false, false, false, "\x1b[0;1m"},
   };
   for (const MonoCase& c : cases) {
     const CellStyle s = style_for_attribute(c.attr, ColourDepth::kMono);
@@ -63,6 +71,35 @@ TEST(TerminalStyle, MonochromeLooks) {
     EXPECT_EQ(s.invisible, c.invisible) << std::hex << int(c.attr);
     EXPECT_EQ(sgr_for_style(s, ColourDepth::kMono), c.sgr) << std::hex << int(c.attr);
   }
+}
+
+// The looks of the default colour table in monochrome, by what each index draws: the
+// messages and guideline flags (9) and the question boxes (10) must stand apart from the
+// field text (7) and the labels (4), as the highlight (5) does.
+TEST(TerminalStyle, MonochromeKeepsTheDefaultColoursApart) {
+  struct Look {
+    bool bold, reverse;
+  };
+  const Look looks[16] = {
+      {true, false}, {true, false}, {true, false},  {true, false},   // titles .. frames
+      {true, false}, {false, true}, {false, false}, {true, false},   // labels .. field text
+      {true, false}, {true, true},  {true, true},   {false, false},  // totals .. background
+      {true, false}, {true, false}, {true, false},  {true, false},   // spare
+  };
+  for (int index = 0; index < 16; ++index) {
+    const CellStyle s = style_for_attribute(kDefaultColourTable[index], ColourDepth::kMono);
+    EXPECT_EQ(s.bold, looks[index].bold) << "colour " << index;
+    EXPECT_EQ(s.reverse, looks[index].reverse) << "colour " << index;
+    EXPECT_FALSE(s.underline) << "colour " << index;
+    EXPECT_FALSE(s.invisible) << "colour " << index;
+  }
+  const auto look = [](int index) {
+    return sgr_for_style(style_for_attribute(kDefaultColourTable[index], ColourDepth::kMono),
+                         ColourDepth::kMono);
+  };
+  EXPECT_NE(look(9), look(7));  // a flagged adjustment is not like any other value
+  EXPECT_NE(look(9), look(4));
+  EXPECT_NE(look(9), look(5));  // nor like the label being edited
 }
 
 TEST(TerminalStyle, ChoosingTheDepth) {
