@@ -61,32 +61,37 @@ std::string total_of(const char* expression) {
 }
 
 // The field's text with the total put in at pos: replacing the whole text at
-// position 0, inserted elsewhere (past the end it is added at the end).  The
-// result is cut to what the work buffer holds.
+// position 0, inserted elsewhere (past the end it is added at the end).
 std::string with_total(const std::string& text, int pos, const std::string& total, int* after) {
-  std::string result;
-  std::size_t at = 0;
   if (pos <= 0) {
-    result = total;
-  } else {
-    at = std::min(static_cast<std::size_t>(pos), text.size());
-    result = text.substr(0, at) + total + text.substr(at);
+    *after = static_cast<int>(total.size());
+    return total;
   }
-  if (result.size() > kWorkBufferSize - 1) result.resize(kWorkBufferSize - 1);
-  *after = static_cast<int>(std::min(at + total.size(), result.size()));
-  return result;
+  const std::size_t at = std::min(static_cast<std::size_t>(pos), text.size());
+  *after = static_cast<int>(at + total.size());
+  return text.substr(0, at) + total + text.substr(at);
+}
+
+// The total as it goes into the field: without its leading blanks.
+std::string total_to_put_in(const std::string& total) {
+  std::size_t blanks = 0;
+  while (blanks < total.size() && total[blanks] == ' ') ++blanks;
+  return total.substr(blanks);
 }
 
 }  // namespace
 
-bool calculator_popup(int& text_pos) {
+bool calculator_popup(int& text_pos, int room) {
   char* work = work_buffer();
   if (work == nullptr) return false;
   const std::string field_text(work, strnlen(work, kWorkBufferSize - 1));
   const TextBufferState field_layout = text_state();
   const EditorState field_editor = editor_state();
+  const std::size_t most =
+      static_cast<std::size_t>(std::clamp(room, 0, static_cast<int>(kWorkBufferSize) - 1));
 
-  std::string total;
+  std::string result;
+  int after = 0;
   KeyCode last = key::kNone;
   {
     console::SavedWindow window(kTop, kLeft, kBottom, kRight);
@@ -97,12 +102,19 @@ bool calculator_popup(int& text_pos) {
     screen_convert(line);
     init_text("");
     for (;;) {
-      total = total_of(work);
+      const std::string total = total_of(work);
       // Over fresh underscores: an empty total (a zero text that is empty)
       // must not leave the previous total standing.
       console::put_text(kTotalRow, kTotalCol, "__________", colour::kTotal);
       console::put_text(kTotalRow, kTotalCol, total.c_str(), colour::kTotal);
-      if (last == key::kEsc || last == key::kF3) break;
+      if (last == key::kEsc) break;
+      if (last == key::kF3) {
+        result = with_total(field_text, text_pos, total_to_put_in(total), &after);
+        if (result.size() <= most) break;
+        // Cut to the field, the figure would be another one: refused, and the
+        // expression can be changed or left with Esc.
+        console::beep();
+      }
       edit_text(text_state().cur.pos, true);
       last = console::get_key();
     }
@@ -112,11 +124,6 @@ bool calculator_popup(int& text_pos) {
   editor_state() = field_editor;
   std::memcpy(work, field_text.c_str(), field_text.size() + 1);
   if (last != key::kF3) return false;
-
-  std::size_t blanks = 0;
-  while (blanks < total.size() && total[blanks] == ' ') ++blanks;
-  int after = 0;
-  const std::string result = with_total(field_text, text_pos, total.substr(blanks), &after);
   std::memcpy(work, result.c_str(), result.size() + 1);
   text_pos = after;
   return true;

@@ -66,12 +66,13 @@ Step move_previous(const FieldEntry* fields, int f, int& key) {
 }
 
 // Alt-=: the calculator's total goes into the field's text at the cursor (replacing the text
-// at its start) and the result is drawn into the field; the text edit resumes after it.
+// at its start) and the result is drawn into the field; the text edit resumes after it.  A
+// total that does not fit the room left in the field is refused by the calculator.
 void calculate(const FieldEntry& field, char* value, const TextGeometry* geometries) {
   FieldEditorState& es = field_editor_state();
   // The text editor left on Alt-= with its cursor where the appraiser had it.
   if (is_text_like(field.type())) es.text_start = addendum::text_state().cur.pos;
-  if (!addendum::calculator_popup(es.text_start)) return;
+  if (!addendum::calculator_popup(es.text_start, field.width)) return;
   const char* result = addendum::work_buffer();
   if (value == nullptr || result == nullptr) return;
   const std::size_t len = strnlen(result, field.width);

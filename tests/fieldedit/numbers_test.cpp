@@ -4,6 +4,7 @@
 
 #include "fieldedit/editor_fixture.h"
 #include "platform/host_block.h"
+#include "platform/teletype.h"
 
 namespace fieldedit_test {
 namespace {
@@ -70,6 +71,26 @@ TEST_F(NumberEditing, CalculatorTotalGoesInAtTheCursorAndEscKeepsTheValue) {
   script.add({key::kEsc, key::kReturn, key::kF1});
   edit_at("A-1-14");
   EXPECT_EQ(value("A-1-14"), formatted(42, field("A-1-14")));
+}
+
+// J-1-3 holds three characters (the year after the label "19"): the total 1002 does not fit
+// and is refused with a beep, where cut to "100" it would be a wrong figure; the field keeps
+// what it held, and a total that fits goes in.
+TEST_F(NumberEditing, CalculatorTotalThatDoesNotFitTheFieldIsRefused) {
+  platform::reset_bell_state();
+  script.add_text("24");
+  script.add({key::kHome, key::kAltEquals});
+  script.add_text("1,000+2");
+  script.add({key::kF3, key::kEsc, key::kReturn, key::kF1});
+  edit_at("J-1-3");
+  EXPECT_EQ(value("J-1-3"), "24");
+  EXPECT_EQ(platform::bells_rung(), 1u);
+
+  script.add({key::kHome, key::kAltEquals});
+  script.add_text("1,000-1");
+  script.add({key::kF3, key::kReturn, key::kF1});
+  edit_at("J-1-3");
+  EXPECT_EQ(value("J-1-3"), "999");
 }
 
 TEST_F(NumberEditing, TextThatIsNoNumberIsStoredAsTyped) {

@@ -14,6 +14,7 @@
 #include "addendum/work_buffers.h"
 #include "console/screen.h"
 #include "platform/screen_memory.h"
+#include "platform/teletype.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -39,13 +40,14 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
     platform::set_keyboard(&watched);
   }
 
-  // Puts the field's text into the work buffer and runs the pop-up on the keys.
+  // Puts the field's text into the work buffer and runs the pop-up on the keys, for a field of
+  // `room` characters.
   bool run(const char* field_text, int& pos, const std::string& typed,
-           std::initializer_list<KeyCode> then) {
+           std::initializer_list<KeyCode> then, int room = addendum::kWorkBufferSize - 1) {
     std::strcpy(addendum::work_buffer(), field_text);
     watched.add_text(typed);
     watched.add(then);
-    return addendum::calculator_popup(pos);
+    return addendum::calculator_popup(pos, room);
   }
 
   // The total line as it stood when the n-th key was read.
@@ -153,14 +155,53 @@ TEST_F(CalculatorPopupTest, F3PutsTheTotalIntoTheFieldText) {
   }
 }
 
-TEST_F(CalculatorPopupTest, AFullFieldTextIsCutToTheWorkBuffer) {
-  const std::string full(addendum::kWorkBufferSize - 1, 'a');
-  int pos = 10;
-  EXPECT_TRUE(run(full.c_str(), pos, "123", {key::kF3}));
-  const std::string result = addendum::work_buffer();
-  EXPECT_EQ(result.size(), addendum::kWorkBufferSize - 1);
-  EXPECT_EQ(result.substr(10, 3), "123");
-  EXPECT_EQ(pos, 13);
+// A total that would make the field's text longer than the field holds is refused with a
+// beep: cut to the field it would be another figure (1002 in three characters is "100").  The
+// calculator stays open, so Esc then leaves the field's text as it was; a total that fits
+// once the expression is changed goes in.
+TEST_F(CalculatorPopupTest, F3RefusesATotalThatDoesNotFitTheField) {
+  const std::string almost_full(addendum::kWorkBufferSize - 2, 'a');
+  const struct {
+    const char* name;
+    const char* field;
+    int pos, room;
+    const char* typed;
+  } refused[] = {
+      {"the total alone is too long", "", 0, 3, "1,000+2"},
+      {"replacing a text, still too long", "ab", 0, 3, "999+1"},
+      {"inserted, the text's end would be cut", "abcd", 2, 5, "12"},
+      {"added at the end", "abc", 3, 4, "10"},
+      {"the work buffer's end would be cut", almost_full.c_str(), 10, 9999, "123"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    addendum::reset_text_buffer();
+    platform::reset_bell_state();
+    int pos = c.pos;
+    EXPECT_FALSE(run(c.field, pos, c.typed, {key::kF3, key::kEsc}, c.room));
+    EXPECT_EQ(platform::bells_rung(), 1u);
+    EXPECT_EQ(std::string(addendum::work_buffer()), c.field);
+    EXPECT_EQ(pos, c.pos);
+    EXPECT_EQ(console::window_depth(), -1);
+  }
+
+  // Refused, then the expression made shorter: the total that fits goes in.
+  addendum::reset_text_buffer();
+  platform::reset_bell_state();
+  int pos = 0;
+  EXPECT_TRUE(run("", pos, "1,000+2", {key::kF3, key::ctrl('y'), '9', '9', key::kF3}, 3));
+  EXPECT_EQ(platform::bells_rung(), 1u);
+  EXPECT_STREQ(addendum::work_buffer(), "99");
+  EXPECT_EQ(pos, 2);
+}
+
+TEST_F(CalculatorPopupTest, F3TakesATotalThatFillsTheFieldExactly) {
+  platform::reset_bell_state();
+  int pos = 1;
+  EXPECT_TRUE(run("ab", pos, "2*3", {key::kF3}, 3));
+  EXPECT_STREQ(addendum::work_buffer(), "a6b");
+  EXPECT_EQ(pos, 2);
+  EXPECT_EQ(platform::bells_rung(), 0u);
 }
 
 }  // namespace
