@@ -1,0 +1,65 @@
+# A field that has no room left refuses what would not fit, with a beep, instead of cutting
+# the text: "ABCD" typed in insert mode at the start of A-1-6 (five characters) holding "IL"
+# gives "ABCIL" (the L is not pushed out), and the calculator's total 1002 for J-1-3 (three
+# characters) is refused where "100" would have been stored; 999 goes in.  The saved report
+# holds what the screen shows.
+set -euo pipefail
+build="$1"
+source="$2"
+source "$source/tests/e2e/lib.sh"
+E2E_SOCKET="e2e-field-room-$$"
+e2e_setup
+ws="$E2E_DIR/workspace"
+
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
+e2e_wait_for_code A-1-1
+# The bells the program sends count the refusals.
+out="$E2E_DIR/output"
+: >"$out"
+e2e_tmux pipe-pane -o -t main "cat >> '$out'"
+bells() { tr -cd '\a' <"$out" | wc -c; }
+wait_for_bells() {
+  local want="$1" i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(bells)" -ge "$want" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$(bells) beeps instead of $want"
+}
+
+e2e_keys Enter Enter Enter Enter Enter
+e2e_wait_for_code A-1-6
+e2e_keys -l IL
+e2e_wait_for "St:IL___"
+e2e_keys Home
+e2e_keys -l ABCD
+wait_for_bells 1
+e2e_wait_for "St:ABCIL Zip:"
+e2e_keys Enter
+e2e_wait_for_code A-1-7
+
+e2e_jump_to_page j J-1-1
+e2e_keys Enter Enter
+e2e_wait_for_code J-1-3
+e2e_keys M-=
+e2e_wait_for "TARN CALCULATOR"
+e2e_keys -l "1,000+2"
+e2e_keys Enter
+e2e_wait_for "TOTAL =         1002"
+e2e_keys F3
+wait_for_bells 2
+e2e_screen | grep -qF "TARN CALCULATOR" || e2e_fail "the calculator closed on a refused total"
+e2e_keys C-y
+e2e_keys -l "1,000-1"
+e2e_keys F3
+e2e_wait_gone "TARN CALCULATOR"
+e2e_wait_for "as of ___________________19999 to be"
+e2e_keys Enter
+e2e_wait_for_code J-1-4
+e2e_save_and_leave
+e2e_quit_selector
+
+report="$ws/DATA/SMITH.LND"
+e2e_expect_report_value "$build" "$report" A-1-6 ABCIL
+e2e_expect_report_value "$build" "$report" J-1-3 999
+echo "ok"
