@@ -42,7 +42,7 @@ void save_open_report(bool with_backup) {
   std::string backup;
   if (with_backup && platform::host().byte(platform::hb::kKeepBackup) != 0)
     backup = backup_name(path, platform::host().form_ext());
-  form::save_report_with_retry(path.c_str(), form::kSavePromptBlanks, backup.c_str());
+  form::save_report_with_retry(path.c_str(), backup.c_str());
 }
 
 void delete_review_file() {

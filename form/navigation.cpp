@@ -101,7 +101,7 @@ void autosave_tick() {
   addendum::save_addendum(st.report_name);
   if (!build_report_path()) return;  // a name too long for a path was refused at start-up
   const std::string path(addendum::path_buffer());
-  save_report_with_retry(path.c_str(), kAutosavePromptBlanks);
+  save_report_with_retry(path.c_str());
 }
 
 KeyCode navigate(int start, bool whole_form, bool menu_flag) {

@@ -1,6 +1,7 @@
 // The report's path, the save with its retry prompt, and the saves of F2.
 #include "form/saving.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,21 +16,31 @@
 #include "form/module_state.h"
 #include "form/report_file.h"
 #include "platform/host_block.h"
+#include "platform/screen_memory.h"
 
 namespace form {
 
 namespace {
 
-constexpr int kPromptRow = 23, kPromptCol = 4, kBlanksCol = 2;
+constexpr int kPromptRow = 23, kPromptCol = 4;
 constexpr int kStatusRow = 24;
 constexpr char kStatusBlanks[] = "                      ";  // columns 0 to 21
 static_assert(sizeof kStatusBlanks == 23);
 
-// n blanks from column 2 of the prompt row, running on into the next row as
-// the prompt itself does.
-void erase_prompt(int n) {
-  static const std::string blanks(2 * 80, ' ');
-  console::put_text_max(kPromptRow, kBlanksCol, blanks.c_str(), colour::kBackground, n);
+// Shows the retry prompt at row 23, column 4 (a long path runs on into row
+// 24) and waits for its answer.  The message ends in a backspace, which steps
+// the cursor back onto the blank after "Retry" instead of being drawn.  The
+// cells the prompt covered are given back once it is answered, so that the
+// page's frame and texts on its rows stand again for the next try.
+int ask_retry(const char* message) {
+  int length = static_cast<int>(std::strlen(message));
+  if (length > 0 && message[length - 1] == '\b') --length;
+  const int last_cell = kPromptRow * platform::kScreenCols + kPromptCol + length - 1;
+  const int last_row = std::min(last_cell / platform::kScreenCols, platform::kScreenRows - 1);
+  console::SavedWindow covered(kPromptRow, 0, last_row, platform::kScreenCols - 1);
+  console::put_text_max(kPromptRow, kPromptCol, message, colour::kMessage, length);
+  if (length > 0) console::set_cursor(last_row, last_cell % platform::kScreenCols);
+  return console::get_choice("AR\r", true);
 }
 
 }  // namespace
@@ -42,17 +53,13 @@ bool build_report_path() {
   return addendum::build_host_path(platform::hb::kDataDrive, platform::hb::kDataDir, name);
 }
 
-bool save_report_with_retry(const char* path, int min_blanks, const char* backup) {
+bool save_report_with_retry(const char* path, const char* backup) {
   const std::string kept(path);  // the saver may use the path buffer
   const std::string backup_kept(backup != nullptr ? backup : "");
   while (save_report(kept.c_str(), backup_kept.c_str()) != 0) {
     char message[addendum::kPathBufferSize + 48];
     std::snprintf(message, sizeof message, "Error writing %s:  A=Abort/R=Retry \b", kept.c_str());
-    console::put_text(kPromptRow, kPromptCol, message, colour::kMessage);
-    const int answer = console::get_choice("AR\r", true);
-    const int covered = kPromptCol - kBlanksCol + static_cast<int>(std::strlen(message));
-    erase_prompt(covered > min_blanks ? covered : min_blanks);
-    if (answer == 'A') return false;
+    if (ask_retry(message) == 'A') return false;
   }
   return true;
 }
@@ -62,8 +69,7 @@ void save_report_now() {
   char path[addendum::kPathBufferSize];
   std::memcpy(path, addendum::path_buffer(), sizeof path);
   path[sizeof path - 1] = '\0';
-  console::SavedWindow prompt_row(kPromptRow, 0, kPromptRow, 79);
-  save_report_with_retry(path, kSavePromptBlanks);
+  save_report_with_retry(path);
 }
 
 void save_report_and_addendum() {

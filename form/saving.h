@@ -11,21 +11,14 @@ namespace form {
 bool build_report_path();
 
 // Writes the report with the "Error writing PATH:  A=Abort/R=Retry" prompt
-// at row 23, column 4 until it is saved or the appraiser answers 'A'.  Each
-// answer erases the prompt with blanks in colour 11 from column 2: at least
-// `min_blanks` of them, and always as many as the message covered.  With a
-// backup name the old report is kept under it (see save_report).  True when
-// the report was saved.
-bool save_report_with_retry(const char* path, int min_blanks, const char* backup = nullptr);
-
-// Blanks with which the way out and the commands that save at once erase the
-// prompt; the auto-save erases it with fewer.
-constexpr int kSavePromptBlanks = 76;
-constexpr int kAutosavePromptBlanks = 50;
+// at row 23, column 4 until it is saved or the appraiser answers 'A'; the
+// cursor waits on the blank after "Retry", and each answer gives back what the
+// prompt covered.  With a backup name the old report is kept under it (see
+// save_report).  True when the report was saved.
+bool save_report_with_retry(const char* path, const char* backup = nullptr);
 
 // Saves the report now (F2, the exit warning's F3): the path from the
-// defaults or the data pair, the retry prompt on row 23, which gets back what
-// the page had drawn there once the prompt is answered.
+// defaults or the data pair, with the retry prompt.
 void save_report_now();
 
 // save_report_and_addendum (F2), which the section editor runs too, is declared in

@@ -11,6 +11,7 @@
 #include "app/report_saving.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "console/screen.h"
 #include "form/module_state.h"
 #include "form/report_file.h"
 #include "form/saving.h"
@@ -128,41 +129,91 @@ TEST_F(WayOutTest, DefaultsReportIsReadFromDefaultsDirButItsReviewFileIsInDataDi
   app::delete_review_file();  // a missing file is no error
 }
 
-TEST_F(WayOutTest, RetryPromptUntilAbort) {
-  set_report("SMITH.LND");
-  platform::dos_faults().fail_create = true;
-  keys.add({'x', 'r', 13, 'a'});  // x beeps; r and RETURN retry; a gives up
-  EXPECT_FALSE(form::save_report_with_retry("C:\\DATA\\SMITH.LND", form::kSavePromptBlanks));
-  EXPECT_EQ(keys.pending(), 0u);
-  EXPECT_EQ(text_at(23, 2, 78), std::string(78, ' '));  // the prompt is blanked again
-  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LND"));
+// Row 23 of a page: the bottom line of its frame.
+std::string draw_bottom_frame() {
+  const std::string frame = "\xC0" + std::string(78, '\xC4') + "\xD9";
+  console::put_text(23, 0, frame.c_str(), 3);
+  return frame;
 }
 
-// A keyboard that notes what row 23 shows when the prompt reads its key, and
-// lifts the save fault so that the retry succeeds.
-class LiftFaultOnKey : public console_test::KeyScript {
+// A keyboard that notes what row 23 shows and where the cursor is when the prompt reads its
+// key; with lift_fault set it lifts the save fault, so that the retry succeeds.
+class PromptWatch : public console_test::KeyScript {
  public:
-  std::string shown;
+  bool lift_fault = false;
+  std::vector<std::string> rows;
+  std::vector<std::pair<int, int>> cursors;
   KeyCode read_key() override {
     const auto& screen = platform::screen_memory();
-    shown.clear();
-    for (int col = 4; col < 55; ++col) shown += static_cast<char>(screen.ch(23, col));
-    platform::dos_faults().fail_create = false;
+    std::string row;
+    for (int col = 0; col < 80; ++col) row += static_cast<char>(screen.ch(23, col));
+    rows.push_back(row);
+    cursors.emplace_back(screen.cursor_row, screen.cursor_col);
+    if (lift_fault) platform::dos_faults().fail_create = false;
     return KeyScript::read_key();
   }
 };
 
+// The prompt stands over the page's frame as a message: the frame on either side of it stays
+// and is whole again after each answer (a retry shows the prompt where it was), its closing
+// backspace is not drawn but leaves the cursor on the blank after "Retry".
+TEST_F(WayOutTest, RetryPromptUntilAbort) {
+  set_report("SMITH.LND");
+  const std::string frame = draw_bottom_frame();
+  platform::dos_faults().fail_create = true;
+  PromptWatch watch;
+  watch.add({'x', 'r', 13, 'a'});  // x beeps; r and RETURN retry; a gives up
+  platform::set_keyboard(&watch);
+  EXPECT_FALSE(form::save_report_with_retry("C:\\DATA\\SMITH.LND"));
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(watch.pending(), 0u);
+  const std::string prompt = "Error writing C:\\DATA\\SMITH.LND:  A=Abort/R=Retry ";
+  const std::string shown = frame.substr(0, 4) + prompt + frame.substr(4 + prompt.size());
+  ASSERT_EQ(watch.rows.size(), 4u);
+  for (std::size_t i = 0; i < watch.rows.size(); ++i) {
+    EXPECT_EQ(watch.rows[i], shown) << i;
+    EXPECT_EQ(watch.cursors[i], std::make_pair(23, 4 + static_cast<int>(prompt.size()) - 1)) << i;
+  }
+  EXPECT_EQ(text_at(23, 0, 80), frame);  // the prompt gone, the frame whole
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LND"));
+}
+
 TEST_F(WayOutTest, RetryPromptShowsThePathAndSucceedsOnRetry) {
   platform::dos_faults().fail_create = true;
   set_report("SMITH.LND");
-  LiftFaultOnKey watch;
+  PromptWatch watch;
+  watch.lift_fault = true;
   watch.add('R');
   platform::set_keyboard(&watch);
-  bool saved = form::save_report_with_retry("C:\\DATA\\SMITH.LND", form::kSavePromptBlanks);
+  bool saved = form::save_report_with_retry("C:\\DATA\\SMITH.LND");
   platform::set_keyboard(&keys);
   EXPECT_TRUE(saved);
-  EXPECT_EQ(watch.shown, "Error writing C:\\DATA\\SMITH.LND:  A=Abort/R=Retry \b");
+  ASSERT_EQ(watch.rows.size(), 1u);
+  EXPECT_EQ(watch.rows[0].substr(4, 51), "Error writing C:\\DATA\\SMITH.LND:  A=Abort/R=Retry  ");
   EXPECT_TRUE(exists(c() + "/DATA/SMITH.LND"));
+}
+
+// A path long enough to run the prompt on into row 24: the cursor follows it there, and the
+// answer gives both rows back as they were (row 24 with the saver's "Saving...").
+TEST_F(WayOutTest, RetryPromptOfALongPathRunsOnIntoRow24) {
+  const std::string frame = draw_bottom_frame();
+  console::put_text(
+      24, 0, "  INSERT                                                                   TEXT", 1);
+  const std::string status = text_at(24, 0, 80);
+  platform::dos_faults().fail_create = true;
+  const std::string path = "C:\\APPRAISALS\\CLIENTS\\2024\\SPRINGFIELD\\NORTH\\SMITH.LND";
+  PromptWatch watch;
+  watch.add('a');
+  platform::set_keyboard(&watch);
+  EXPECT_FALSE(form::save_report_with_retry(path.c_str()));
+  platform::set_keyboard(&keys);
+  const int end =
+      4 + static_cast<int>(("Error writing " + path + ":  A=Abort/R=Retry ").size()) - 1;
+  ASSERT_GT(end, 79);
+  ASSERT_EQ(watch.cursors.size(), 1u);
+  EXPECT_EQ(watch.cursors[0], std::make_pair(24, end - 80));
+  EXPECT_EQ(text_at(23, 0, 80), frame);
+  EXPECT_EQ(text_at(24, 0, 80), " Saving..." + std::string(12, ' ') + status.substr(22));
 }
 
 TEST_F(WayOutTest, NoReportNameEndsAtOnceLeavingTheSlots) {

@@ -14,18 +14,7 @@ ws="$E2E_DIR/workspace"
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for_code A-1-1
 # The bells the program sends count the refusals.
-out="$E2E_DIR/output"
-: >"$out"
-e2e_tmux pipe-pane -o -t main "cat >> '$out'"
-bells() { tr -cd '\a' <"$out" | wc -c; }
-wait_for_bells() {
-  local want="$1" i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(bells)" -ge "$want" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$(bells) beeps instead of $want"
-}
+e2e_watch_output
 
 e2e_keys Enter Enter Enter Enter Enter
 e2e_wait_for_code A-1-6
@@ -33,7 +22,7 @@ e2e_keys -l IL
 e2e_wait_for "St:IL___"
 e2e_keys Home
 e2e_keys -l ABCD
-wait_for_bells 1
+e2e_wait_for_bells 1
 e2e_wait_for "St:ABCIL Zip:"
 e2e_keys Enter
 e2e_wait_for_code A-1-7
@@ -47,7 +36,7 @@ e2e_keys -l "1,000+2"
 e2e_keys Enter
 e2e_wait_for "TOTAL =         1002"
 e2e_keys F3
-wait_for_bells 2
+e2e_wait_for_bells 2
 e2e_screen | grep -qF "TARN CALCULATOR" || e2e_fail "the calculator closed on a refused total"
 e2e_keys C-y
 e2e_keys -l "1,000-1"

@@ -267,3 +267,24 @@ e2e_leave_section_and_quit() {
   e2e_wait_for "Report name (Enter to quit):"
   e2e_quit_selector
 }
+
+# From here on, what the program sends to the terminal of session "main" is kept in
+# $E2E_DIR/output, so that its bells can be counted (a refused key beeps; the screen may
+# not change).
+e2e_watch_output() {
+  : >"$E2E_DIR/output"
+  e2e_tmux pipe-pane -o -t main "cat >> '$E2E_DIR/output'"
+}
+
+# The bells sent since e2e_watch_output.
+e2e_bells() { tr -cd '\a' <"$E2E_DIR/output" | wc -c; }
+
+# Waits until at least $1 bells have been sent; fails after 10 seconds.
+e2e_wait_for_bells() {
+  local want="$1" i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(e2e_bells)" -ge "$want" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$(e2e_bells) beeps instead of $want"
+}

@@ -37,23 +37,12 @@ e2e_tmux new-session -d -s main -x 80 -y 25 "$ns sh '$E2E_DIR/pane.sh'"
 e2e_wait_for_code A-1-1
 # Each "Disk Full!" prompt beeps: the bells the program sends tell a second check from the
 # first prompt still standing.
-out="$E2E_DIR/output"
-: >"$out"
-e2e_tmux pipe-pane -o -t main "cat >> '$out'"
-bells() { tr -cd '\a' <"$out" | wc -c; }
-wait_for_bells() {
-  local want="$1" i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(bells)" -ge "$want" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$(bells) beeps instead of $want"
-}
+e2e_watch_output
 e2e_keys F2
 e2e_wait_for "Disk Full!: A=Abort/R=Retry"
-wait_for_bells 1
+e2e_wait_for_bells 1
 e2e_keys r  # checked again: still full
-wait_for_bells 2
+e2e_wait_for_bells 2
 e2e_wait_for "Disk Full!: A=Abort/R=Retry"
 e2e_keys a
 e2e_wait_gone "Disk Full!"

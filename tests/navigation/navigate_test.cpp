@@ -252,14 +252,14 @@ TEST_P(AutosaveRetryTest, AFailedAutosaveAsksAbortOrRetry) {
   ASSERT_EQ(answers.seen.size(), GetParam() == 'A' ? 1u : 2u);
   EXPECT_EQ(answers.seen[0].substr(4, 28), "Error writing C:\\SMITH.LND: ");
   EXPECT_NE(answers.seen[0].find("A=Abort/R=Retry "), std::string::npos);
-  EXPECT_EQ(text_at(23, 2, 50), std::string(50, ' '));
+  EXPECT_EQ(text_at(23, 0, 80), std::string(80, ' '));  // the row given back as it was
   EXPECT_FALSE(answers.key_waiting());
   EXPECT_EQ(form::state().autosave_countdown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AutosaveRetryTest, ::testing::Values('A', 'r', '\r'));
 
-// A path too long for the auto-save's 50 blanks: the answer still erases all of the prompt.
+// A long path: the answer still takes away all of the prompt.
 TEST_F(NavigateTest, AFailedAutosaveOfALongPathLeavesNoPartOfThePrompt) {
   platform::host().set_byte(platform::hb::kAutosaveInterval, 1);
   set_pair(platform::hb::kDataDrive, "C:", "\\APPRAISALS\\CLIENTS\\2024\\");
