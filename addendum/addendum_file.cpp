@@ -1,5 +1,6 @@
-// Names of the addendum file and of the file a save writes first, and the
-// upgrade table of old file versions.
+// Names of the addendum file, of the file a save writes first and of the
+// backup of one that did not read whole; the upgrade table of old file
+// versions; the note of the report's addendum file that did not read whole.
 #include "addendum/addendum_file.h"
 
 #include <cstdio>
@@ -50,8 +51,29 @@ bool addendum_file_name(const char* report_name, char* out, std::size_t out_size
   return derived_name(report_name, extension, out, out_size);
 }
 
+bool addendum_backup_path(const char* addendum_path, char* out, std::size_t out_size) {
+  if (out_size == 0) return false;
+  out[0] = '\0';
+  const std::size_t n = addendum_path != nullptr ? strnlen(addendum_path, out_size) : 0;
+  if (n == 0 || n >= out_size || addendum_path[n - 1] != 'A') return false;
+  std::memcpy(out, addendum_path, n + 1);
+  out[n - 1] = 'B';
+  return true;
+}
+
+bool AddendumFileState::guards(const char* path) const {
+  return unreadable[0] != '\0' && path != nullptr && std::strcmp(unreadable, path) == 0;
+}
+
+AddendumFileState& addendum_file_state() {
+  static AddendumFileState state;
+  return state;
+}
+
+void reset_addendum_file_state() { addendum_file_state().reset(); }
+
 bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size) {
-  // Other names beside the report end in 'K', 'A', 'D', 'P', '~' and ".$R$".
+  // Other names beside the report end in 'K', 'A', 'B', 'D', 'P', '~' and ".$R$".
   return derived_name(report_name, "$A$", out, out_size);
 }
 

@@ -7,6 +7,7 @@
 
 #include "addendum/addendum_records.h"
 #include "addendum/skip_list.h"
+#include "addendum/work_buffers.h"
 
 namespace addendum {
 
@@ -29,6 +30,11 @@ bool addendum_temp_name(const char* report_name, char* out, std::size_t out_size
 // defaults pair when it exists there, else (and for every other report) in the addendum pair.
 // out is kPathBufferSize bytes; false (out empty) when the path does not fit.
 bool addendum_load_place(const char* report_name, char* out);
+// The name under which an addendum file that does not read whole is kept:
+// the file's own path with the last letter of its extension, the addendum's
+// 'A', replaced by 'B' (C:\ADDENDUM\SMITH.LNA -> C:\ADDENDUM\SMITH.LNB).
+// False (and `out` empty) for a path that does not end in 'A'.
+bool addendum_backup_path(const char* addendum_path, char* out, std::size_t out_size);
 // Where the report's addendum is saved, and (when temp is not null) the path
 // the save writes first: the defaults pair for the defaults report, else the
 // addendum pair.  Both kPathBufferSize bytes; false when a path does not fit.
@@ -47,13 +53,34 @@ void load_addendum(int mode, int section, const char* path, const char* report_n
 // Writes the addendum of the report `report_name`.  The file is written under the
 // temporary name and renamed over the addendum file only when every write
 // succeeded; when no section holds user text the addendum file is deleted
-// instead.  Returns 0 when the file was written or deleted, 1 when nothing
-// changed on disk.  The path buffer is left as it was.
+// instead.  A file noted as not read whole (AddendumFileState) is first kept
+// under its backup name; when it cannot be kept it is left as it is and
+// nothing is saved.  Returns 0 when the file was written or deleted, 1 when
+// nothing changed on disk.  The path buffer is left as it was.
 int save_addendum(const char* report_name);
 
 // The part of loading that reads an opened file: the version byte, then the
 // sections' runs.  False when not even the version byte could be read.
 // `from_path` tells a named file of mode kLoadSection from the defaults.
-bool read_addendum(ByteSource& file, int mode, int section, bool from_path);
+// *whole (when given) tells whether the file read whole: every section's run
+// to its end, every record one a line can hold, the pool large enough, and
+// nothing after the last section.
+bool read_addendum(ByteSource& file, int mode, int section, bool from_path, bool* whole = nullptr);
+
+// The report's own addendum file, when the load found it there but could not
+// read it whole (cut short, damaged, another program's file, more lines than
+// the pool holds, or a file that cannot be opened): what the load took from it
+// is all the module has, so the first save that would replace or delete it
+// keeps it under its backup name first.
+struct AddendumFileState {
+  char unreadable[kPathBufferSize] =
+      {};                              // the file's path; empty when it read whole or was not there
+  char kept_as[kPathBufferSize] = {};  // its backup name; empty: the save leaves it alone
+  // True when the save that writes `path` must keep the file there first.
+  bool guards(const char* path) const;
+  void reset() { *this = AddendumFileState{}; }
+};
+AddendumFileState& addendum_file_state();
+void reset_addendum_file_state();
 
 }  // namespace addendum

@@ -1,6 +1,7 @@
 // Loading the addendum file into the line pool: the report's own file, the
 // defaults addendum, or one section of another report's file, with the
 // upgrade of version 1 files and the fallbacks to the default text.
+#include <cstdio>
 #include <cstring>
 
 #include "addendum/addendum_file.h"
@@ -36,6 +37,7 @@ struct LoadPlan {
   bool default_text;        // the defaults addendum: mark and highlight what is taken
   bool fill_from_defaults;  // an empty or missing requested section takes the defaults
   bool exhausted = false;   // the pool ran out: nothing more of this file is loaded
+  bool whole = true;        // every run read to its end, every record sound
 
   bool requested(int s) const { return mode == kLoadReport || section == -1 || section == s; }
 };
@@ -53,7 +55,10 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
   int tail = -1;
   for (;;) {
     LineRecord record;
-    if (read_record(file, &record) != RecordRead::kRecord) return;
+    if (read_record(file, &record) != RecordRead::kRecord) {
+      plan.whole = false;
+      return;
+    }
     if (record.is_empty_marker()) {
       if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr, nullptr);
       return;
@@ -67,6 +72,7 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
       // The rest of this run stays unread, so what follows in the file is no
       // longer any section's run: later sections take nothing from it.
       plan.exhausted = true;
+      plan.whole = false;
       return;
     }
     AddendumLine& l = line(n);
@@ -95,6 +101,20 @@ bool place_for(int mode, const char* report, char* out) {
   return addendum_load_place(report, out);
 }
 
+// After the report's own addendum was loaded: a file that is there but did
+// not read whole is noted, with the name it is kept under when the save
+// would write over it.
+void note_whole_or_not(const char* file_path, bool whole, const char* report_name) {
+  AddendumFileState& st = addendum_file_state();
+  st.reset();
+  const int attributes = file_path[0] != '\0' ? platform::dos_get_attributes(file_path) : -1;
+  if (whole || attributes < 0 || (attributes & platform::kAttrDirectory) != 0) return;
+  std::snprintf(st.unreadable, sizeof st.unreadable, "%s", file_path);
+  char saved_to[kPathBufferSize];
+  if (addendum_save_paths(report_name, saved_to, nullptr) && std::strcmp(saved_to, file_path) == 0)
+    addendum_backup_path(file_path, st.kept_as, sizeof st.kept_as);
+}
+
 }  // namespace
 
 bool addendum_load_place(const char* report_name, char* out) {
@@ -105,7 +125,8 @@ bool addendum_load_place(const char* report_name, char* out) {
          path_in_pair(platform::hb::kAddendumDrive, platform::hb::kAddendumDir, name, out);
 }
 
-bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
+bool read_addendum(ByteSource& file, int mode, int section, bool from_path, bool* whole) {
+  if (whole != nullptr) *whole = false;
   std::uint8_t version = 0;
   if (file.read(&version, 1) != 1) return false;
   LoadPlan plan{mode, mode == kLoadReport ? -1 : section, mode == kLoadSection && !from_path,
@@ -127,6 +148,10 @@ bool read_addendum(ByteSource& file, int mode, int section, bool from_path) {
     if (requested && section_first(s) == kNoLine) give_empty_line(s);
   }
   addendum::free_skip_list(&missing);
+  // Nothing follows the last section in a file this module writes.
+  std::uint8_t after_last = 0;
+  if (plan.exhausted || file.read(&after_last, 1) != 0) plan.whole = false;
+  if (whole != nullptr) *whole = plan.whole;
   return true;
 }
 
@@ -150,15 +175,17 @@ void load_addendum(int mode, int section, const char* path, const char* report_n
   if (path == nullptr) have_path = place_for(mode, report_name, file_path);
 
   bool read = false;
+  bool whole = false;
   int handle = have_path
                    ? platform::dos_open(file_path, platform::kOpenRead | platform::kShareDenyNone)
                    : -1;
   if (handle >= 0) {
     DosFileSource source(handle);
-    read = read_addendum(source, mode, section, path != nullptr);
+    read = read_addendum(source, mode, section, path != nullptr, &whole);
     platform::dos_close(handle);
   }
   if (!read && mode == kLoadReport) load_addendum(kLoadSection, -1, nullptr, nullptr);
+  if (mode == kLoadReport) note_whole_or_not(file_path, whole, report_name);
 
   for (int s = 0; s < kSectionCount; ++s) {
     if (section_first(s) == kNoLine) give_empty_line(s);

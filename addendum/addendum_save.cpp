@@ -1,6 +1,7 @@
 // Saving the addendum: every section's chain, or the empty-section marker for
 // a section without user text, written under a temporary name beside the
-// addendum file and renamed over it only when every write succeeded.
+// addendum file and renamed over it only when every write succeeded; a file
+// that did not read whole is kept under its backup name first.
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
 #include "platform/byte_streams.h"
@@ -40,6 +41,17 @@ bool replace_file(const char* temp, const char* path) {
   return platform::dos_replace(temp, path) == 0;
 }
 
+// Before the addendum file at `path` is replaced or deleted: a file that did
+// not read whole when it was loaded is kept under its backup name.  False
+// when it must be kept and cannot be: the save then leaves it alone.
+bool keep_unread_file(const char* path) {
+  const AddendumFileState& st = addendum_file_state();
+  if (!st.guards(path)) return true;
+  const int attributes = platform::dos_get_attributes(path);
+  if (attributes < 0 || (attributes & platform::kAttrDirectory) != 0) return true;  // gone
+  return st.kept_as[0] != '\0' && platform::dos_keep_copy(path, st.kept_as) == 0;
+}
+
 }  // namespace
 
 bool addendum_save_paths(const char* report_name, char* path, char* temp) {
@@ -75,14 +87,17 @@ int save_addendum(const char* report) {
     // An addendum without user text leaves no file (whatever became of the
     // temporary one).
     platform::dos_delete(temp);
+    if (!keep_unread_file(path)) return 1;
     if (platform::dos_exists(path)) platform::dos_delete(path);
+    addendum_file_state().reset();
     return 0;
   }
-  if (ok) ok = replace_file(temp, path);
+  if (ok) ok = keep_unread_file(path) && replace_file(temp, path);
   if (!ok) {
     platform::dos_delete(temp);
     return 1;
   }
+  addendum_file_state().reset();
   return 0;
 }
 

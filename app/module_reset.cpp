@@ -2,6 +2,7 @@
 // that brings a state object of its own adds its reset here.
 #include "app/module_reset.h"
 
+#include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
 #include "addendum/section_editor.h"
 #include "addendum/sections.h"
@@ -45,6 +46,7 @@ void reset_module_state() {
   addendum::reset_text_buffer();
   addendum::reset_editor_state();
   addendum::reset_section_editor();
+  addendum::reset_addendum_file_state();
   addendum::set_date_source(nullptr);
 
   form::state().reset();

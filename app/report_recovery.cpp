@@ -1,11 +1,12 @@
-// The start-up offer of a saved copy, and the notice for a report file that
-// cannot be read.
+// The start-up offer of a saved copy, and the notices for a report file or an
+// addendum file that cannot be read.
 #include "app/report_recovery.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "addendum/addendum_file.h"
 #include "app/report_saving.h"
 #include "console/keyboard.h"
 #include "form/report_file.h"
@@ -28,6 +29,9 @@ constexpr char kUnreadableMovedAside[] =
     "%s could not be read as a report; kept as %s - press a key";
 constexpr char kDirectoryNamedLikeReport[] =
     "%s is a directory, not a report: saving will fail - press a key";
+constexpr char kAddendumKept[] = "%s cannot be read as an addendum; kept as %s - press a key";
+constexpr char kAddendumNotSavedOver[] =
+    "%s cannot be read as an addendum and is not saved over - press a key";
 
 enum class OnDisk { missing, file, directory };
 
@@ -112,6 +116,17 @@ int open_report(const char* path) {
   form::load_report(path);
   if (disk == OnDisk::file) keep_unreadable(path, backup);
   return 0;
+}
+
+}  // namespace app
+
+namespace app {
+
+void open_addendum(const char* report_name) {
+  addendum::load_addendum(addendum::kLoadReport, -1, nullptr, report_name);
+  const addendum::AddendumFileState& st = addendum::addendum_file_state();
+  if (st.unreadable[0] == '\0') return;
+  notice(st.kept_as[0] != '\0' ? kAddendumKept : kAddendumNotSavedOver, st.unreadable, st.kept_as);
 }
 
 }  // namespace app

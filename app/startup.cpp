@@ -100,7 +100,7 @@ void run_module(int argc, char** argv, const FormPages& pages) {
     loop.start = key::kReturn;
     loop.to_menu = !(st.resume_flag && form::in_first_set(st.resume_page));
   }
-  addendum::load_addendum(addendum::kLoadReport, -1, nullptr, st.report_name);
+  open_addendum(st.report_name);
 
   if (form::in_first_set(loop.start)) {
     clear_resume_position();

@@ -137,7 +137,8 @@ bool temporary_report_path(const char* path, char* out, std::size_t out_size) {
     --name;
   const char* dot = std::strchr(path + name, '.');
   bool has_extension = dot != nullptr && dot[1] != 0;
-  // Backup, addendum, library and drawing files end in 'K', 'A', 'D' and 'P';
+  // Backup, addendum (and its backup), library and drawing files end in 'K',
+  // 'A' ('B'), 'D' and 'P';
   // the library sort uses '$'.  '~' is nobody else's.
   const char* suffix = has_extension ? "" : (dot != nullptr ? "~" : ".~");
   std::size_t need = len + std::strlen(suffix) + 1;

@@ -120,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   restart_pool();
   addendum::load_addendum(addendum::kLoadReport, -1, nullptr, kReport);
   check_pool();
+  check(addendum::addendum_file_state().unreadable[0] == '\0');  // what it wrote reads whole
   for (int s = 0; s < addendum::kSectionCount; ++s) {
     if (has_text[s]) check(chain(s) == before[static_cast<std::size_t>(s)]);
   }

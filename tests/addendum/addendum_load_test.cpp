@@ -1,5 +1,6 @@
 // Loading the addendum: version 1 files, one section taken from another
-// report, the pool running out part-way, and damaged files.
+// report, the pool running out part-way, and damaged files, which the load
+// notes as not read whole.
 #include <gtest/gtest.h>
 
 #include "addendum/build_path.h"
@@ -12,6 +13,15 @@ using addendum::kLoadReport;
 using addendum::kLoadSection;
 
 void load_own() { addendum::load_addendum(kLoadReport, -1, nullptr, AddendumFixture::report()); }
+
+// The report's own addendum file as the load noted it: not read whole.
+bool noted_as_unread() {
+  const addendum::AddendumFileState& st = addendum::addendum_file_state();
+  if (st.unreadable[0] == '\0') return false;
+  EXPECT_STREQ(st.unreadable, "C:\\ADD\\SMITH.LNA");
+  EXPECT_STREQ(st.kept_as, "C:\\ADD\\SMITH.LNB");
+  return true;
+}
 
 // What every load leaves: sound chains, texts within the line width, known
 // flags only, and a free-line counter that matches a recount.
@@ -132,6 +142,7 @@ TEST_F(AddendumLoad, PoolRunningOutStopsTheSectionAndLoadsNothingAfterIt) {
   EXPECT_EQ(section_lines(1), big);
   for (int s = 2; s < addendum::kSectionCount; ++s) EXPECT_EQ(addendum::section_first(s), -1) << s;
   EXPECT_EQ(addendum::count_free_lines(), 0);
+  EXPECT_TRUE(noted_as_unread());  // what the pool could not take is only in the file
 }
 
 TEST_F(AddendumLoad, PoolRunningOutMidSectionPutsNoneOfItsRestIntoLaterSections) {
@@ -147,6 +158,67 @@ TEST_F(AddendumLoad, PoolRunningOutMidSectionPutsNoneOfItsRestIntoLaterSections)
   EXPECT_EQ(loaded, Lines(big.begin(), big.begin() + static_cast<long>(loaded.size())));
   for (int s = 2; s < addendum::kSectionCount; ++s) EXPECT_EQ(section_lines(s), kOneEmptyLine) << s;
   expect_sound_pool();
+  EXPECT_TRUE(noted_as_unread());
+}
+
+// Files that read whole, as this module writes them or as an older version did, are not
+// noted; nor is a missing file.  Bytes after the last section are: no file of this module
+// has them.
+TEST_F(AddendumLoad, OnlyAFileThatDoesNotReadWholeIsNoted) {
+  const std::vector<Lines> all_markers(9);
+  std::vector<Lines> texts(9);
+  texts[1] = {{"Lot 5 of Block 2"}, {"in the Subdivision", LINE_PARA_END}};
+  texts[8] = one("Signed");
+  const struct {
+    const char* name;
+    const char* file;  // nullptr: no file
+    std::string bytes;
+    bool noted;
+  } cases[] = {
+      {"no file", nullptr, "", false},
+      {"every section empty", "SMITH.LNA", addendum_bytes(2, all_markers), false},
+      {"texts", "SMITH.LNA", addendum_bytes(2, texts), false},
+      {"version 1", "SMITH.LNA", addendum_bytes(1, std::vector<Lines>(6, one("v1"))), false},
+      {"unknown version", "SMITH.LNA", addendum_bytes(7, texts), false},
+      {"a byte after the last section", "SMITH.LNA", addendum_bytes(2, texts) + "\x07", true},
+      {"a section after the last", "SMITH.LNA", addendum_bytes(2, texts) + marker(), true},
+      {"the last section cut off", "SMITH.LNA", addendum_bytes(2, std::vector<Lines>(8)), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_pool();
+    fs::remove(host("ADD/SMITH.LNA"));
+    if (c.file != nullptr) write_file(std::string("ADD/") + c.file, c.bytes);
+    load_own();
+    EXPECT_EQ(noted_as_unread(), c.noted);
+  }
+}
+
+// read_addendum's verdict on bytes in memory: the same rules for every mode.
+TEST_F(AddendumLoad, ReadAddendumTellsWhetherTheFileReadWhole) {
+  const std::string sound = addendum_bytes(2, std::vector<Lines>(9, one("x")));
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read, whole;
+  } cases[] = {
+      {"sound", sound, true, true},
+      {"empty", "", false, false},
+      {"cut in the last record", sound.substr(0, sound.size() - 3), true, false},
+      {"one byte more", sound + "\x01", true, false},
+  };
+  for (int mode : {kLoadReport, kLoadSection}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode));
+      restart_pool();
+      addendum::MemorySource source(reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
+                                    c.bytes.size());
+      bool whole = !c.whole;
+      EXPECT_EQ(addendum::read_addendum(source, mode, mode == kLoadReport ? -1 : 3, true, &whole),
+                c.read);
+      EXPECT_EQ(whole, c.whole);
+    }
+  }
 }
 
 struct DamageCase {
@@ -193,6 +265,7 @@ TEST_P(DamagedFile, LoadsWhatIsSoundAndNothingElse) {
     EXPECT_EQ(section_lines(s), want) << "section " << s;
   }
   expect_sound_pool();
+  EXPECT_TRUE(noted_as_unread());
 }
 
 }  // namespace

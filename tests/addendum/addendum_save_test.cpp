@@ -1,7 +1,10 @@
 // Saving the addendum: the bytes written, round trips through load, the file
-// left out when nothing holds user text, the places of the files, and saves
-// that fail part-way keeping the old file.
+// left out when nothing holds user text, the places of the files, saves
+// that fail part-way keeping the old file, and a file that did not read whole
+// kept under its backup name before the first save replaces it.
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "addendum/build_path.h"
 #include "addendum_fixture.h"
@@ -218,6 +221,96 @@ TEST_F(AddendumSave, TemporaryNameIsBesideTheFileAndApartFromTheReportsOtherName
   EXPECT_STREQ(name, "a.XYA");
   EXPECT_FALSE(addendum::addendum_file_name(std::string(90, 'N').c_str(), name, sizeof name));
   EXPECT_STREQ(name, "");
+}
+
+// Version 2 and then bytes that are no addendum.
+std::string random_addendum(std::size_t size) {
+  std::mt19937 bytes(19);
+  std::string out(1, '\x02');
+  for (std::size_t i = 0; i < size; ++i) out += static_cast<char>(bytes() & 0xFF);
+  return out;
+}
+
+// An addendum of many lines cut short: the load takes what comes before the cut.
+std::string cut_addendum(std::size_t size) {
+  Lines comments;
+  for (int i = 0; i < 40; ++i) comments.push_back({"Comment line " + std::to_string(i)});
+  std::vector<Lines> sections(9);
+  sections[2] = comments;
+  sections[7] = comments;
+  const std::string whole = addendum_bytes(2, sections);
+  EXPECT_GT(whole.size(), size);
+  return whole.substr(0, size);
+}
+
+// A file that does not read whole is all there is of what it held: the first save keeps it
+// under the addendum's backup name, whether the save replaces the file or (no user text
+// taken from it) deletes it; later saves do not keep anything again.
+TEST_F(AddendumSave, AFileThatDidNotReadWholeIsKeptBeforeTheFirstSave) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"random bytes after the version", random_addendum(5000)},
+      {"cut to its first 1000 bytes", cut_addendum(1000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_pool();
+    for (const std::string& f : files_in("ADD")) fs::remove(host("ADD/" + f));
+    write_file("ADD/SMITH.LNA", c.file);
+    load_own();
+    ASSERT_STREQ(addendum::addendum_file_state().kept_as, "C:\\ADD\\SMITH.LNB");
+    ASSERT_EQ(addendum::save_addendum(report()), 0);
+    EXPECT_EQ(read_file("ADD/SMITH.LNB"), c.file);
+    EXPECT_EQ(addendum::addendum_file_state().unreadable[0], '\0');
+
+    set_section(5, {{"typed after the first save", LINE_PARA_END}});
+    ASSERT_EQ(addendum::save_addendum(report()), 0);
+    EXPECT_EQ(read_file("ADD/SMITH.LNB"), c.file);
+    restart_pool();
+    load_own();
+    EXPECT_EQ(section_lines(5), (Lines{{"typed after the first save", LINE_PARA_END}}));
+    EXPECT_EQ(addendum::addendum_file_state().unreadable[0], '\0');  // it reads whole now
+  }
+}
+
+// Kept it must be: when the copy cannot be made (or no backup name can be had), the save
+// leaves the file as it is and says it saved nothing, and the next save tries again.
+TEST_F(AddendumSave, AFileThatCannotBeKeptIsNotSavedOver) {
+  const std::string damaged = cut_addendum(700);
+  write_file("ADD/SMITH.LNA", damaged);
+  load_own();
+  set_section(1, {{"new text", LINE_PARA_END}});
+  platform::dos_faults().fail_keep_copy = true;
+  EXPECT_EQ(addendum::save_addendum(report()), 1);
+  EXPECT_EQ(read_file("ADD/SMITH.LNA"), damaged);
+  EXPECT_EQ(files_in("ADD"), std::vector<std::string>{"SMITH.LNA"});
+  all_sections_empty();  // nothing to save: the file would be deleted
+  EXPECT_EQ(addendum::save_addendum(report()), 1);
+  EXPECT_EQ(read_file("ADD/SMITH.LNA"), damaged);
+
+  platform::dos_faults().fail_keep_copy = false;
+  std::strcpy(addendum::addendum_file_state().kept_as, "");
+  EXPECT_EQ(addendum::save_addendum(report()), 1);  // no name to keep it under
+  EXPECT_EQ(read_file("ADD/SMITH.LNA"), damaged);
+
+  addendum::addendum_backup_path("C:\\ADD\\SMITH.LNA", addendum::addendum_file_state().kept_as,
+                                 addendum::kPathBufferSize);
+  EXPECT_EQ(addendum::save_addendum(report()), 0);
+  EXPECT_EQ(read_file("ADD/SMITH.LNB"), damaged);
+  EXPECT_FALSE(exists("ADD/SMITH.LNA"));
+}
+
+TEST_F(AddendumSave, BackupNameReplacesTheAddendumsLetter) {
+  char name[addendum::kPathBufferSize];
+  ASSERT_TRUE(addendum::addendum_backup_path("C:\\ADD\\SMITH.LNA", name, sizeof name));
+  EXPECT_STREQ(name, "C:\\ADD\\SMITH.LNB");
+  ASSERT_TRUE(addendum::addendum_backup_path("C:\\ADD\\SMITH.A", name, sizeof name));
+  EXPECT_STREQ(name, "C:\\ADD\\SMITH.B");
+  EXPECT_FALSE(addendum::addendum_backup_path("C:\\ADD\\SMITH.LND", name, sizeof name));
+  EXPECT_STREQ(name, "");
+  EXPECT_FALSE(addendum::addendum_backup_path("C:\\ADD\\SMITH.LNA", name, 10));
 }
 
 TEST_F(AddendumSave, SaveThatCannotBuildItsPathWritesNothing) {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "addendum/addendum_file.h"
 #include "addendum/line_pool.h"
 #include "addendum/section_editor.h"
 #include "addendum/sections.h"
@@ -132,6 +133,9 @@ const StateCase kCases[] = {
        return std::to_string(addendum::section_editor_state().section) +
               std::to_string(addendum::section_editor_state().block_mode);
      }},
+    {"addendum file",
+     [] { std::strcpy(addendum::addendum_file_state().unreadable, "C:\\ADDENDUM\\SMITH.LNA"); },
+     [] { return std::string(addendum::addendum_file_state().unreadable); }},
     {"navigation",
      [] {
        form::state().current_page = 'E';

@@ -1,7 +1,8 @@
 // Whole runs of the module on a report whose file is missing, cannot be read
 // or is held by another copy: the saved copy offered back, the unreadable file
-// kept at the first save, a directory under the report's name left alone, and
-// the refusal of a report in use.
+// kept at the first save, a directory under the report's name left alone, the
+// refusal of a report in use, and an addendum that does not read whole named
+// at start and kept at the first save.
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -188,6 +189,28 @@ TEST_F(ReportRecoveryTest, AReportInUseIsLeftAloneAndTheFileSelectorComesBack) {
   EXPECT_EQ(read_file(data("SMITH.LNK")), report);
   EXPECT_EQ(app::report_locks().report, -1);
   EXPECT_GE(platform::dos_lock_name("C:\\DATA\\SMITH.LND"), 0);
+}
+
+// An addendum cut short: start-up names it on the message row and the first save keeps it
+// under SMITH.LNB; the report's own notice, when it has one, comes first.
+TEST_F(ReportRecoveryTest, AnAddendumThatDoesNotReadWholeIsNamedAndKept) {
+  const std::string cut = std::string("\x02\x0B\xFF\xFF\xFF\xFFLot 5", 11);
+  write_file(c() + "/ADDENDUM/SMITH.LNA", cut);
+  write_file(data("SMITH.LND"), "another program's file");
+  app::ProgramExit exit = run({'x', 'x', kF3, kReturn});
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_NE(seen[0].find("SMITH.LND cannot be read as a report"), std::string::npos);
+  EXPECT_NE(
+      seen[1].find("SMITH.LNA cannot be read as an addendum; kept as SMITH.LNB - press a key"),
+      std::string::npos);
+  EXPECT_EQ(exit.message, "Loading File Selector...");
+  EXPECT_EQ(read_file(c() + "/ADDENDUM/SMITH.LNB"), cut);
+  EXPECT_FALSE(exists(c() + "/ADDENDUM/SMITH.LNA"));  // nothing of it was taken: no text
+
+  // A sound addendum says nothing.
+  write_file(data("SMITH.LND"), report_with("sound"));
+  run({kF3, kReturn});
+  EXPECT_FALSE(shown("cannot be read"));
 }
 
 }  // namespace
