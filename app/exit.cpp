@@ -1,4 +1,4 @@
-// exit_with_message, exit_saving_report, alloc_mem and free_mem.
+// exit_with_message, exit_saving_report, exit_on_signal, alloc_mem and free_mem.
 #include "console/exit.h"
 
 #include <cstdio>
@@ -20,7 +20,34 @@
 namespace app {
 namespace {
 HeapAllocator heap_allocator = nullptr;
-bool saving_on_exit = false;  // exit_saving_report is saving the report
+bool saving_on_exit = false;    // exit_saving_report is saving the report
+bool ending_on_signal = false;  // exit_on_signal is under way
+
+// Set for as long as the object lives, cleared however the scope ends (a
+// test's exit unwinds through it), so that no later exit takes it for one
+// under way.
+class Flagged {
+ public:
+  explicit Flagged(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Flagged() { flag_ = false; }
+  Flagged(const Flagged&) = delete;
+  Flagged& operator=(const Flagged&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The last steps of every way out: the locks, the module's memory, the hooks
+// and the cursor shape.
+void release_module() {
+  unlock_report_files();
+  addendum::free_line_pool();
+  form::free_values();
+  addendum::free_work_buffers();
+  console::remove_hooks();
+  console::set_cursor_shape(6, 7);
+}
+
 }  // namespace
 
 void exit_with_message(int code, const char* text) {
@@ -32,13 +59,26 @@ void exit_with_message(int code, const char* text) {
     while (console::get_key() != key::kReturn) {
     }
   }
-  unlock_report_files();
-  addendum::free_line_pool();
-  form::free_values();
-  addendum::free_work_buffers();
-  console::remove_hooks();
-  console::set_cursor_shape(6, 7);
+  release_module();
   terminate_process(code, message);
+}
+
+void exit_on_signal(int sig) {
+  const char* report = form::state().report_name;
+  char message[sizeof form::state().report_name + 48] = "";
+  if (ending_on_signal || saving_on_exit) {
+    // Entered again from the prompts of a save under way (this one's, or
+    // exit_saving_report's): no answer will come, so the save is given up.
+    std::snprintf(message, sizeof message, "%s could not be saved; ended by signal %d", report,
+                  sig);
+  } else if (form::state().report_open) {
+    Flagged ending(ending_on_signal);
+    const bool saved = save_open_report(false);
+    std::snprintf(message, sizeof message, "%s %s; ended by signal %d", report,
+                  saved ? "saved" : "could not be saved", sig);
+  }
+  release_module();
+  terminate_by_signal(sig, message);
 }
 
 void set_heap_allocator(HeapAllocator allocator) { heap_allocator = allocator; }
@@ -57,11 +97,7 @@ void exit_saving_report(int code, const char* text) {
   // The text may lie in a buffer that saving reuses.
   const std::string message = text == nullptr ? std::string() : std::string(text);
   if (!saving_on_exit && form::state().report_open) {
-    // Cleared however the save ends, so that no later exit takes it for one under way.
-    struct Saving {
-      Saving() { saving_on_exit = true; }
-      ~Saving() { saving_on_exit = false; }
-    } saving;
+    Flagged saving(saving_on_exit);
     save_open_report(false);  // the open report and its addendum, as on the way out
   }
   exit_with_message(code, message.c_str());

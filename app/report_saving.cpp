@@ -35,14 +35,14 @@ std::string review_name(const std::string& report_path) {
   return report_path.substr(0, name_dot(report_path)) + ".$R$";
 }
 
-void save_open_report(bool with_backup) {
+bool save_open_report(bool with_backup) {
   addendum::save_addendum(form::state().report_name);
-  if (!form::build_report_path()) return;  // a name too long for a path was refused at start-up
+  if (!form::build_report_path()) return false;  // a name too long for a path: refused at start
   const std::string path(addendum::path_buffer());
   std::string backup;
   if (with_backup && platform::host().byte(platform::hb::kKeepBackup) != 0)
     backup = backup_name(path, platform::host().form_ext());
-  form::save_report_with_retry(path.c_str(), backup.c_str());
+  return form::save_report_with_retry(path.c_str(), backup.c_str());
 }
 
 void delete_review_file() {

@@ -23,8 +23,8 @@ std::string review_name(const std::string& report_path);
 // path is built again, and with_backup keeps the previous file under the
 // backup name when keep_backup is set (the new file is complete on disk
 // before the old one is touched, and the old one is never removed before
-// the new one takes its name).
-void save_open_report(bool with_backup);
+// the new one takes its name).  True when the report was saved.
+bool save_open_report(bool with_backup);
 
 // Deletes the report's review file (beside the report in data_dir, also for
 // the defaults report); a missing file is no error.

@@ -33,6 +33,7 @@
 #include "platform/dos_file_name.h"
 #include "platform/host_block.h"
 #include "platform/screen_memory.h"
+#include "platform/signals.h"
 #include "platform/terminal_lifecycle.h"
 
 namespace app {
@@ -60,6 +61,9 @@ void run_module(int argc, char** argv, const FormPages& pages) {
   form::ModuleState& st = form::state();
   apply_host_environment();
   console::install_hooks();
+  // A hang-up or SIGTERM from here on ends the module through exit_on_signal,
+  // which saves the open report first.
+  platform::set_termination_deferred(true);
   choose_video_mode();
   logon_test(kModuleIdentifier);
   addendum::alloc_work_buffers();

@@ -23,6 +23,13 @@ enum ExitCode : int {
 // runs short again on the way ends the program without saving a second time.
 [[noreturn]] void exit_saving_report(int code, const char* text);
 
+// The way out of a hang-up or SIGTERM, which the wait for a key serves once
+// the signal was recorded: the open report and its addendum are saved as
+// exit_saving_report saves them (a save that would need an answer at a
+// prompt ends without one), the module's memory released, the terminal put
+// back, and the process ends by the signal.
+[[noreturn]] void exit_on_signal(int sig);
+
 void* alloc_mem(std::size_t size);  // never null: ends the program instead
 void free_mem(void** block);
 // Where alloc_mem takes its memory (malloc unless replaced; tests replace it

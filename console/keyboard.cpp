@@ -1,13 +1,15 @@
 // get_key and the push-back stack through which one part of the module feeds
-// keys to another; serving print-screen requests while waiting for a key;
-// the Ctrl-C and print-screen hooks.
+// keys to another; serving print-screen requests and a recorded hang-up or
+// SIGTERM while waiting for a key; the Ctrl-C and print-screen hooks.
 #include "console/keyboard.h"
 
 #include <signal.h>
 
+#include "console/exit.h"
 #include "console/keyboard_state.h"
 #include "platform/keyboard_device.h"
 #include "platform/print_screen.h"
+#include "platform/signals.h"
 
 namespace console {
 
@@ -35,12 +37,16 @@ KeyCode get_key() {
   if (state.top >= 0) return state.stack[static_cast<std::size_t>(state.top--)];
   platform::KeyboardDevice& device = platform::keyboard();
   for (;;) {
-    while (!device.key_waiting()) {
+    // A hang-up or SIGTERM was recorded: the module saves and ends here, where
+    // it can safely do so.  No key is given to anything after it.
+    if (const int sig = platform::termination_request()) app::exit_on_signal(sig);
+    if (!device.key_waiting()) {
       if (platform::print_screen_pending()) {
         platform::print_screen_text();
         platform::clear_print_screen_request();
       }
       device.wait_for_key(kKeyPollMs);
+      continue;
     }
     const KeyCode k = device.read_key();
     if (k != key::kNone) return k;

@@ -15,6 +15,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/host_segment_file.h"
+#include "platform/signals.h"
 #include "platform/terminal_lifecycle.h"
 
 extern char** environ;
@@ -175,6 +176,9 @@ unsigned run_program(const char* program_path, const char* command_tail) {
 
   pid_t pid = fork();
   if (pid == 0) exec_child(host.c_str(), argv.data(), envp.data(), report[1]);
+  // A hang-up or SIGTERM deferred meanwhile is passed on to the child, whose
+  // end the program then waits for before it saves and ends.
+  if (pid > 0) set_signal_child(pid);
   close(report[1]);
   unsigned result = kStartFailed | kDosErrNoMemory;
   if (pid > 0) {
@@ -198,6 +202,7 @@ unsigned run_program(const char* program_path, const char* command_tail) {
       result = WTERMSIG(status) == SIGINT ? 0x0100 : 0x0200;
     }
   }
+  set_signal_child(0);
   close(report[0]);
 
   resume_terminal();

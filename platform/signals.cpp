@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -29,8 +30,24 @@ struct SignalState {
 SignalState state;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
+// The deferred ending: read and written in signal context.
+volatile sig_atomic_t deferred = 0;
+volatile sig_atomic_t requested = 0;
+volatile sig_atomic_t child = 0;
+
+void wake_up();
+
+bool deferrable(int sig) { return sig == SIGTERM || sig == SIGHUP; }
 
 void on_fatal(int sig, siginfo_t* info, void*) {
+  if (deferred && deferrable(sig)) {
+    const int saved_errno = errno;
+    if (requested == 0) requested = sig;
+    if (child > 0) kill(static_cast<pid_t>(child), sig);
+    wake_up();
+    errno = saved_errno;
+    return;
+  }
   if (state.restore != nullptr) state.restore();
   // Hand the signal to whoever had it before (the default action ends the
   // process; a sanitizer's handler reports first).  A real fault happens
@@ -105,8 +122,18 @@ void set_fatal_handler(int sig, struct sigaction* previous) {
   struct sigaction sa = {};
   sa.sa_sigaction = on_fatal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_SIGINFO;
+  // A deferred signal returns: what it interrupted goes on.
+  sa.sa_flags = SA_SIGINFO | SA_RESTART;
   sigaction(sig, &sa, previous);
+}
+
+// Whether the signal was ignored when the handlers were installed.
+bool ignored_at_start(int sig) {
+  if (!state.installed) return false;
+  for (int i = 0; i < kFatalCount; ++i) {
+    if (kFatalSignals[i] == sig) return !state.replaced[i];
+  }
+  return false;
 }
 
 }  // namespace
@@ -163,5 +190,34 @@ bool take_continue_flag() {
 }
 
 int resize_wakeup_fd() { return state.wake_pipe[0]; }
+
+void set_termination_deferred(bool on) { deferred = on ? 1 : 0; }
+bool termination_deferred() { return deferred != 0; }
+int termination_request() { return requested; }
+
+void request_termination(int sig) {
+  if (requested == 0) requested = sig;
+  wake_up();
+}
+
+void set_signal_child(int pid) { child = pid; }
+
+void end_by_signal(int sig) {
+  if (ignored_at_start(sig)) std::exit(1);
+  remove_terminal_signals();
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+  std::_Exit(128 + sig);
+}
+
+void reset_termination_state() {
+  deferred = 0;
+  requested = 0;
+  child = 0;
+}
 
 }  // namespace platform

@@ -111,6 +111,7 @@ bool TerminalDriver::start() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   raw_ = raw;
+  gone_ = false;
   restore_in_fd = in_fd_;
   restore_out_fd = out_fd_;
   restore_settings = saved_;
@@ -240,6 +241,13 @@ bool TerminalDriver::read_input() {
   if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end the way a hang-up does (and end anyway when
     // hang-ups are ignored, rather than wait on a dead terminal for ever).
+    // A program that defers its ending saves first: no key will come, so the
+    // wait for one ends at once.
+    if (termination_deferred()) {
+      gone_ = true;
+      request_termination(SIGHUP);
+      return false;
+    }
     raise(SIGHUP);
     std::exit(1);
   }
@@ -253,6 +261,10 @@ TerminalDriver::PumpResult TerminalDriver::pump(int timeout_ms) {
   const auto deadline = Clock::now() + milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
   bool polled = false;
   for (;;) {
+    // An ending is due (or no key can come): the wait is over.
+    if (gone_ || termination_request() != 0) {
+      return keys_.empty() ? PumpResult::kTimeout : PumpResult::kKey;
+    }
     if (take_continue_flag()) reenter();
     if (take_resize_flag()) {
       // The terminal may have rearranged what it showed, whatever the size.
@@ -311,7 +323,8 @@ bool TerminalDriver::wait_for_key(int timeout_ms) {
 
 KeyCode TerminalDriver::read_key() {
   while (keys_.empty()) {
-    if (!active_) return key::kEsc;  // no terminal: nothing will ever come
+    // No terminal, or the program is to end: nothing will come.
+    if (!active_ || gone_ || termination_request() != 0) return key::kEsc;
     flush();
     if (pump(-1) == PumpResult::kPrintRequest && print_screen_pending()) {
       // Waiting for a key is the idle moment the print-screen key waits for.

@@ -59,6 +59,7 @@ class TerminalDriver : public KeyboardDevice {
   int in_fd_;
   int out_fd_;
   bool active_ = false;
+  bool gone_ = false;  // the terminal went away while the program defers its ending
   termios saved_{};
   termios raw_{};
   bool queried_ = false;  // the start's queries went out (once per driver)

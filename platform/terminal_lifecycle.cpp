@@ -58,7 +58,12 @@ void resume_terminal() {
   if (!running || driver->active() || driver->start()) return;
   // The terminal went away while the child had it.  Waiting for keys from
   // it would never end, so the program ends as on a hang-up (and ends
-  // anyway when hang-ups are ignored).
+  // anyway when hang-ups are ignored); one that defers its ending saves
+  // first, at its next wait for a key, which ends at once.
+  if (termination_deferred()) {
+    request_termination(SIGHUP);
+    return;
+  }
   raise(SIGHUP);
   std::exit(1);
 }

@@ -4,9 +4,15 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "dosfiles/dos_fixture.h"
 #include "platform/host_segment_file.h"
+#include "platform/signals.h"
 
 using namespace platform;
 
@@ -124,6 +130,28 @@ TEST_F(RunProgram, SignalSettingsOfTheModuleDoNotReachTheChild) {
   EXPECT_EQ(run_program("C:\\BIN\\CHILD", t.c_str()), 0x0007u);
   EXPECT_EQ(signal(SIGINT, old_int), SIG_IGN);  // given back as it was
   signal(SIGCHLD, old_chld);
+}
+
+// A hang-up or SIGTERM that the module defers while it waits for a child program is passed
+// on to the child, so that the child ends and the module can save and end (here the child
+// would otherwise sleep for 30 seconds and end normally).
+TEST_F(RunProgram, ADeferredSignalIsPassedOnToTheChildBeingWaitedFor) {
+  const std::string started = base_ + "/started";
+  script("waits", "echo started > '" + started + "'\nexec sleep 30\n");
+  install_terminal_signals([] {});
+  set_termination_deferred(true);
+  std::thread sender([&] {
+    for (int i = 0; i < 1000 && !std::filesystem::exists(started); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(getpid(), SIGTERM);
+  });
+  const std::string t = tail("");
+  const unsigned result = run_program("C:\\BIN\\WAITS", t.c_str());
+  sender.join();
+  EXPECT_EQ(result, 0x0200u);  // ended by the signal
+  EXPECT_EQ(termination_request(), SIGTERM);
+  remove_terminal_signals();
+  reset_termination_state();
 }
 
 }  // namespace

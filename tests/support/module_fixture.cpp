@@ -6,6 +6,7 @@
 #include "platform/keyboard_device.h"
 #include "platform/print_screen.h"
 #include "platform/screen_memory.h"
+#include "platform/signals.h"
 #include "platform/teletype.h"
 
 namespace test_support {
@@ -16,6 +17,7 @@ void reset_machine() {
   platform::set_keyboard(nullptr);
   platform::reset_bell_state();
   platform::reset_print_screen_state();
+  platform::reset_termination_state();
 }
 
 void ModuleFixture::SetUp() {

@@ -1,6 +1,6 @@
 // The fixture every test fixture builds on: a fresh machine (DOS files and drives, staged disk
-// faults, screen memory, the keyboard device, the bell and the print-screen request) and a fresh
-// module (app::reset_module_state) before and after each test.
+// faults, screen memory, the keyboard device, the bell, the print-screen request and a recorded
+// hang-up) and a fresh module (app::reset_module_state) before and after each test.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -248,6 +248,34 @@ TEST_F(TerminalSignalsTest, AContinueAfterAStopTakesTheTerminalAgain) {
   EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
 }
 
+// A program that defers its ending: a hang-up or SIGTERM does not end the process but is
+// recorded (the first one counts), and a wait for a key ends at once without a key, so that
+// the program serves it.
+TEST_F(TerminalSignalsTest, DeferredSignalsAreRecordedAndEndTheWaitForAKey) {
+  set_termination_deferred(true);
+  ASSERT_TRUE(driver->start());
+  raise(SIGHUP);
+  raise(SIGTERM);
+  EXPECT_EQ(termination_request(), SIGHUP);
+  EXPECT_FALSE(driver->wait_for_key(-1));  // for ever, were it not over
+  EXPECT_FALSE(driver->key_waiting());
+  EXPECT_EQ(driver->read_key(), key::kEsc);  // nothing will come
+}
+
+// The terminal goes away (its other side closed) while the program waits for a key: with
+// its ending deferred, that is recorded as a hang-up and the wait ends, instead of the
+// process dying before it could save.
+TEST_F(TerminalSignalsTest, ATerminalThatGoesAwayIsAHangUpWhenTheEndingIsDeferred) {
+  set_termination_deferred(true);
+  ASSERT_TRUE(driver->start());
+  output();
+  close(master);
+  master = -1;
+  EXPECT_FALSE(driver->wait_for_key(-1));
+  EXPECT_EQ(termination_request(), SIGHUP);
+  EXPECT_FALSE(driver->key_waiting());
+}
+
 TEST(EscDelay, FromTheEnvironment) {
   const struct {
     const char* env;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/keyboard_device.h"
+#include "platform/signals.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,39 @@ TEST(TerminalLifecycleDeathTest, ATerminalLostWhileAChildRanEndsTheProgram) {
         _exit(0);
       },
       ended_as_on_a_hang_up, "");
+}
+
+// A program that defers its ending (it has a report to save) is not ended by the lost
+// terminal: the hang-up is recorded for its next wait for a key.
+TEST(TerminalLifecycleDeathTest, ATerminalLostWhileAChildRanIsAHangUpWhenTheEndingIsDeferred) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        set_termination_deferred(true);
+        resume_after_the_terminal_went_away();
+        _exit(termination_request() == SIGHUP ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Once the program has saved, it ends by the signal, so that whoever started it sees how it
+// ended; a hang-up that was ignored at start (nohup) ends it with exit code 1 instead.
+TEST(TerminalLifecycleDeathTest, EndBySignalEndsByTheSignalUnlessItWasIgnored) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(end_by_signal(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EXIT(
+      {
+        install_terminal_signals([] {});
+        end_by_signal(SIGHUP);
+      },
+      ::testing::KilledBySignal(SIGHUP), "");
+  EXPECT_EXIT(
+      {
+        signal(SIGHUP, SIG_IGN);
+        install_terminal_signals([] {});
+        end_by_signal(SIGHUP);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 // Everything the program sent to the terminal so far.

@@ -1,0 +1,127 @@
+// Whole runs of the module ended by a hang-up or SIGTERM: the signal is served at the next
+// wait for a key, the open report is saved there as the memory-failure exit saves it, and
+// the run ends by the signal; a save that would need an answer at its prompt ends without
+// one, and a signal before any report is open saves nothing.
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "addendum/work_buffers.h"
+#include "app/report_lock.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "platform/dos_faults.h"
+#include "platform/signals.h"
+#include "report/report_fixture.h"
+
+namespace app_test {
+namespace {
+
+// The first value (A-1-1, "File Number:") of a report file's bytes.
+std::string first_value(const std::string& bytes) {
+  if (bytes.size() <= 129) return "(no report)";
+  return std::string(bytes.c_str() + 129);
+}
+
+// A keyboard whose keys run out: the signal arrives while the module then waits for the next
+// one (a prompt that the last key opened, say), as a hang-up comes while nobody types.
+class SignalWhenKeysRunOut : public console_test::KeyScript {
+ public:
+  int sig = 0;
+  bool key_waiting() override {
+    if (pending() == 0 && !sent_) {
+      sent_ = true;
+      platform::request_termination(sig);
+    }
+    return KeyScript::key_waiting();
+  }
+  bool wait_for_key(int) override { return pending() > 0; }
+
+ private:
+  bool sent_ = false;
+};
+
+class SignalExitTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    set_host_text(platform::hb::kDataDrive, "C:");
+    set_host_text(platform::hb::kDataDir, "\\DATA\\");
+    set_host_text(platform::hb::kAddendumDrive, "C:");
+    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
+    std::filesystem::create_directories(c() + "/ADDENDUM");
+    std::memset(fixture_segment(), 0, 252);
+    std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
+  }
+  std::string report_file() const { return c() + "/DATA/SMITH.LND"; }
+
+  // Runs the module on SMITH.LND with the keys, then the signal.
+  static app::ProgramExit run_until(int sig, const std::string& typed,
+                                    const std::vector<KeyCode>& then) {
+    addendum::free_work_buffers();  // start-up allocates them again
+    SignalWhenKeysRunOut keyboard;
+    keyboard.sig = sig;
+    keyboard.add_text(typed);
+    for (KeyCode k : then) keyboard.add(k);
+    platform::set_keyboard(&keyboard);
+    std::string a0 = "landform", a1 = "SMITH.LND";
+    char* argv[] = {a0.data(), a1.data(), nullptr};
+    app::ProgramExit exit = exit_of([&] { app::run_module(2, argv); });
+    platform::set_keyboard(nullptr);
+    EXPECT_EQ(keyboard.pending(), 0u);
+    return exit;
+  }
+};
+
+TEST_F(SignalExitTest, TheOpenReportIsSavedAndTheRunEndsByTheSignal) {
+  const struct {
+    const char* name;
+    int sig;
+    const char* typed;
+    std::vector<KeyCode> then;
+  } cases[] = {
+      {"a hang-up after a field was left", SIGHUP, "HUP-1", {key::kReturn}},
+      {"SIGTERM after a field was left", SIGTERM, "TERM-2", {key::kReturn}},
+      {"at the ZAP prompt, which waits for an answer",
+       SIGTERM,
+       "ZAP-3",
+       {key::kReturn, key::kAltZ}},
+      {"at the exit warning", SIGHUP, "ESC-4", {key::kReturn, key::kEsc}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    std::filesystem::remove(report_file());
+    platform::reset_termination_state();
+    const app::ProgramExit exit = run_until(t.sig, t.typed, t.then);
+    EXPECT_EQ(exit.code, 128 + t.sig);
+    EXPECT_EQ(exit.message, "SMITH.LND saved; ended by signal " + std::to_string(t.sig));
+    EXPECT_EQ(first_value(read_file(report_file())), t.typed);
+    EXPECT_EQ(app::report_locks().report, -1);  // the locks went with the run
+    EXPECT_FALSE(exists(c() + "/DATA/SMITH.LN~"));
+  }
+}
+
+// The save fails and asks "A=Abort/R=Retry": the signal's save tries once more and, when
+// that needs an answer too, the run ends without one instead of waiting on a terminal that
+// may be gone.
+TEST_F(SignalExitTest, ASaveThatNeedsAnAnswerEndsWithoutOne) {
+  platform::dos_faults().fail_create = true;
+  const app::ProgramExit exit = run_until(SIGHUP, "X", {key::kReturn, key::kF2});
+  EXPECT_EQ(exit.code, 128 + SIGHUP);
+  EXPECT_EQ(exit.message, "SMITH.LND could not be saved; ended by signal 1");
+  EXPECT_FALSE(exists(report_file()));
+}
+
+// Before the report is open (its start-up notice waits for a key) there is nothing to save.
+TEST_F(SignalExitTest, ASignalBeforeTheReportIsOpenEndsWithoutSaving) {
+  write_file(report_file(), "another program's file");
+  const app::ProgramExit exit = run_until(SIGTERM, "", {});
+  EXPECT_EQ(exit.code, 128 + SIGTERM);
+  EXPECT_EQ(exit.message, "");
+  EXPECT_EQ(read_file(report_file()), "another program's file");
+}
+
+}  // namespace
+}  // namespace app_test
