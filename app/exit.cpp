@@ -22,19 +22,23 @@ namespace {
 HeapAllocator heap_allocator = nullptr;
 bool saving_on_exit = false;    // exit_saving_report is saving the report
 bool ending_on_signal = false;  // exit_on_signal is under way
+// The message of an exit_with_message that waits for Return before it ends.
+const std::string* leaving_with = nullptr;
 
-// Set for as long as the object lives, cleared however the scope ends (a
-// test's exit unwinds through it), so that no later exit takes it for one
-// under way.
-class Flagged {
+// Holds a value for as long as the object lives and puts the previous one
+// back however the scope ends (a test's exit unwinds through it), so that no
+// later exit takes it for one under way.
+template <typename T>
+class ForScope {
  public:
-  explicit Flagged(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Flagged() { flag_ = false; }
-  Flagged(const Flagged&) = delete;
-  Flagged& operator=(const Flagged&) = delete;
+  ForScope(T& target, T value) : target_(target), previous_(target) { target_ = value; }
+  ~ForScope() { target_ = previous_; }
+  ForScope(const ForScope&) = delete;
+  ForScope& operator=(const ForScope&) = delete;
 
  private:
-  bool& flag_;
+  T& target_;
+  T previous_;
 };
 
 // The last steps of every way out: the locks, the module's memory, the hooks
@@ -55,6 +59,8 @@ void exit_with_message(int code, const char* text) {
   std::string message = text == nullptr ? std::string() : std::string(text);
   if (!message.empty()) console::put_text(23, 0, message.c_str(), colour::kMessage);
   if (code != 0) {
+    // A hang-up or SIGTERM while this waits ends the way this exit meant to.
+    ForScope<const std::string*> leaving(leaving_with, &message);
     console::put_text(24, 0, "Hit RETURN when ready", colour::kMessage);
     while (console::get_key() != key::kReturn) {
     }
@@ -64,18 +70,23 @@ void exit_with_message(int code, const char* text) {
 }
 
 void exit_on_signal(int sig) {
-  const char* report = form::state().report_name;
-  char message[sizeof form::state().report_name + 48] = "";
-  if (ending_on_signal || saving_on_exit) {
+  const std::string report(form::state().report_name);
+  const std::string ended = "ended by signal " + std::to_string(sig);
+  std::string message;
+  if (leaving_with != nullptr) {
+    // The module was already ending with a message that waits for Return
+    // (after its own save, or without one after a fault): it ends so.
+    message = *leaving_with;
+  } else if (ending_on_signal || saving_on_exit) {
     // Entered again from the prompts of a save under way (this one's, or
     // exit_saving_report's): no answer will come, so the save is given up.
-    std::snprintf(message, sizeof message, "%s could not be saved; ended by signal %d", report,
-                  sig);
-  } else if (form::state().report_open) {
-    Flagged ending(ending_on_signal);
+    message = report + " could not be saved; " + ended;
+  } else if (form::state().report_open || open_report_save_under_way()) {
+    // The report is open, or the way out is saving it (and waits at its
+    // retry prompt): it is saved, or tried once more.
+    ForScope<bool> ending(ending_on_signal, true);
     const bool saved = save_open_report(false);
-    std::snprintf(message, sizeof message, "%s %s; ended by signal %d", report,
-                  saved ? "saved" : "could not be saved", sig);
+    message = report + (saved ? " saved; " : " could not be saved; ") + ended;
   }
   release_module();
   terminate_by_signal(sig, message);
@@ -97,7 +108,7 @@ void exit_saving_report(int code, const char* text) {
   // The text may lie in a buffer that saving reuses.
   const std::string message = text == nullptr ? std::string() : std::string(text);
   if (!saving_on_exit && form::state().report_open) {
-    Flagged saving(saving_on_exit);
+    ForScope<bool> saving(saving_on_exit, true);
     save_open_report(false);  // the open report and its addendum, as on the way out
   }
   exit_with_message(code, message.c_str());

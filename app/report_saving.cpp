@@ -35,7 +35,18 @@ std::string review_name(const std::string& report_path) {
   return report_path.substr(0, name_dot(report_path)) + ".$R$";
 }
 
+namespace {
+int saves_under_way = 0;  // save_open_report calls not yet returned
+}  // namespace
+
+bool open_report_save_under_way() { return saves_under_way > 0; }
+
 bool save_open_report(bool with_backup) {
+  // Counted however the save ends (a test's exit unwinds through it).
+  struct UnderWay {
+    UnderWay() { ++saves_under_way; }
+    ~UnderWay() { --saves_under_way; }
+  } under_way;
   addendum::save_addendum(form::state().report_name);
   if (!form::build_report_path()) return false;  // a name too long for a path: refused at start
   const std::string path(addendum::path_buffer());

@@ -25,6 +25,8 @@ std::string review_name(const std::string& report_path);
 // before the old one is touched, and the old one is never removed before
 // the new one takes its name).  True when the report was saved.
 bool save_open_report(bool with_backup);
+// True while save_open_report is under way (waiting at its retry prompt).
+bool open_report_save_under_way();
 
 // Deletes the report's review file (beside the report in data_dir, also for
 // the defaults report); a missing file is no error.

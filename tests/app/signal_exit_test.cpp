@@ -5,13 +5,17 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "addendum/work_buffers.h"
+#include "app/main_loop.h"
 #include "app/report_lock.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "console/exit.h"
+#include "form/module_state.h"
 #include "platform/dos_faults.h"
 #include "platform/signals.h"
 #include "report/report_fixture.h"
@@ -30,9 +34,11 @@ std::string first_value(const std::string& bytes) {
 class SignalWhenKeysRunOut : public console_test::KeyScript {
  public:
   int sig = 0;
+  std::function<void()> on_signal;  // runs as the signal is sent
   bool key_waiting() override {
     if (pending() == 0 && !sent_) {
       sent_ = true;
+      if (on_signal) on_signal();
       platform::request_termination(sig);
     }
     return KeyScript::key_waiting();
@@ -112,6 +118,61 @@ TEST_F(SignalExitTest, ASaveThatNeedsAnAnswerEndsWithoutOne) {
   EXPECT_EQ(exit.code, 128 + SIGHUP);
   EXPECT_EQ(exit.message, "SMITH.LND could not be saved; ended by signal 1");
   EXPECT_FALSE(exists(report_file()));
+}
+
+// The way out saves the report (F3, after the exit warning) and its retry prompt waits: the
+// signal's save tries it once more, which is the saved file when the disk took it this time.
+TEST_F(SignalExitTest, ASignalAtTheWayOutsRetryPromptTriesTheSaveOnceMore) {
+  const struct {
+    bool disk_mended;
+    const char* message;
+    const char* file;
+  } cases[] = {
+      {true, "SMITH.LND saved; ended by signal 15", nullptr},
+      {false, "SMITH.LND could not be saved; ended by signal 15", "old"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.message);
+    addendum::alloc_work_buffers();  // the exit of the case before released them
+    write_file(report_file(), "old");
+    std::strcpy(form::state().report_name, "SMITH.LND");
+    form::state().report_open = true;
+    form::state().save_on_exit = true;
+    platform::dos_faults().fail_create = true;
+    SignalWhenKeysRunOut keyboard;
+    keyboard.sig = SIGTERM;
+    if (t.disk_mended) keyboard.on_signal = [] { platform::dos_faults().fail_create = false; };
+    platform::set_keyboard(&keyboard);
+    const app::ProgramExit exit = exit_of([] { app::way_out(key::kF3); });
+    platform::set_keyboard(nullptr);
+    platform::dos_faults().reset();
+    platform::reset_termination_state();
+    EXPECT_EQ(exit.code, 128 + SIGTERM);
+    EXPECT_EQ(exit.message, t.message);
+    if (t.file != nullptr) {
+      EXPECT_EQ(read_file(report_file()), t.file);
+    } else {
+      EXPECT_NE(read_file(report_file()), "old");
+    }
+  }
+}
+
+// A fatal message waits for Return and the module was to end without saving (the window
+// stack overflowed with the report open): a signal there ends it as it meant to, with its
+// message, and does not save a report the module gave up on.
+TEST_F(SignalExitTest, ASignalAtAFatalMessageEndsWithItAndSavesNothing) {
+  write_file(report_file(), "old");
+  std::strcpy(form::state().report_name, "SMITH.LND");
+  form::state().report_open = true;
+  SignalWhenKeysRunOut keyboard;
+  keyboard.sig = SIGHUP;
+  platform::set_keyboard(&keyboard);
+  const app::ProgramExit exit =
+      exit_of([] { app::exit_with_message(app::kExitHostOrOldReport, "Window Buffer Exceeded"); });
+  platform::set_keyboard(nullptr);
+  EXPECT_EQ(exit.code, 128 + SIGHUP);
+  EXPECT_EQ(exit.message, "Window Buffer Exceeded");
+  EXPECT_EQ(read_file(report_file()), "old");
 }
 
 // Before the report is open (its start-up notice waits for a key) there is nothing to save.
