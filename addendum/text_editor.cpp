@@ -229,15 +229,6 @@ void type_normal(char ch) {
     if (done != 0) ++s.cur.pos;
     return;
   }
-  if (insert_mode() && !editor_state().line_mode && text_length() >= s.capacity) {
-    // The field is full: the character would push the text's last one off
-    // its end, where the field's value cuts it.  Refused.  (An addendum line
-    // takes it: its paragraph flows on to the next line.)  What the keys
-    // before it left half drawn is drawn whole.
-    console::beep();
-    editor::redraw_if_stale();
-    return;
-  }
   const int done = insert_mode() ? insert_char(ch, s.cur.pos) : overtype_char(ch, s.cur.pos);
   if (done == 0) return;
   editor::redraw_from(s.cur.pos);

@@ -1,8 +1,8 @@
-# A field that has no room left refuses what would not fit, with a beep, instead of cutting
-# the text: "ABCD" typed in insert mode at the start of A-1-6 (five characters) holding "IL"
-# gives "ABCIL" (the L is not pushed out), and the calculator's total 1002 for J-1-3 (three
-# characters) is refused where "100" would have been stored; 999 goes in.  The saved report
-# holds what the screen shows.
+# A full field: "ABCD" typed in insert mode at the start of A-1-6 (five characters) holding
+# "IL" is taken and pushes the text on past the field's end, which storing the value cuts
+# ("ABCDI"; a one-letter answer with a default is typed over the same way).  The
+# calculator's total 1002 for J-1-3 (three characters) is refused with a beep where "100"
+# would have been stored; 999 goes in.  The saved report holds what the screen shows.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -22,8 +22,8 @@ e2e_keys -l IL
 e2e_wait_for "St:IL___"
 e2e_keys Home
 e2e_keys -l ABCD
-e2e_wait_for_bells 1
-e2e_wait_for "St:ABCIL Zip:"
+e2e_wait_for "St:ABCDI Zip:"
+[ "$(e2e_bells)" -eq 0 ] || e2e_fail "a key typed into the full field beeped"
 e2e_keys Enter
 e2e_wait_for_code A-1-7
 
@@ -36,7 +36,7 @@ e2e_keys -l "1,000+2"
 e2e_keys Enter
 e2e_wait_for "TOTAL =         1002"
 e2e_keys F3
-e2e_wait_for_bells 2
+e2e_wait_for_bells 1
 e2e_screen | grep -qF "TARN CALCULATOR" || e2e_fail "the calculator closed on a refused total"
 e2e_keys C-y
 e2e_keys -l "1,000-1"
@@ -49,6 +49,6 @@ e2e_save_and_leave
 e2e_quit_selector
 
 report="$ws/DATA/SMITH.LND"
-e2e_expect_report_value "$build" "$report" A-1-6 ABCIL
+e2e_expect_report_value "$build" "$report" A-1-6 ABCDI
 e2e_expect_report_value "$build" "$report" J-1-3 999
 echo "ok"

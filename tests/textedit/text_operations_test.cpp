@@ -39,24 +39,6 @@ TEST_F(TextOperationsTest, InsertRefusesAbove997AndDropsTheLastCharacterOfALongT
   EXPECT_EQ(text()[997], 'y');
 }
 
-// A-1-6 is five characters wide.  In insert mode a key typed inside a full field would push
-// the text's last character off its end, where the field's value cuts it: the key is
-// refused with a beep and the text stays whole.  Overtype still replaces, and a field with
-// room takes the key.
-TEST_F(TextOperationsTest, InsertIntoAFullFieldIsRefusedWithABeep) {
-  open(one_line(5, 3, 10), "IL");
-  type("ABCD", key::kReturn);
-  EXPECT_EQ(text(), "ABCIL");
-  EXPECT_EQ(text_at(3, 10, 5), "ABCIL");
-  EXPECT_EQ(bells(), 1u);
-
-  open(one_line(5, 3, 10), "ABCIL");
-  addendum::toggle_insert_mode();
-  type("xy", key::kReturn, 1);
-  EXPECT_EQ(text(), "AxyIL");
-  EXPECT_EQ(bells(), 1u);
-}
-
 TEST_F(TextOperationsTest, OvertypeReplacesInsideAndAppendsAtTheEnd) {
   load("abc");
   addendum::overtype_char('X', 1);
@@ -209,16 +191,6 @@ TEST_F(LineModeTest, KeysThatLeaveTheLineEndTheAlignment) {
     EXPECT_EQ(console::get_key(), c.key) << std::hex << c.key;
     EXPECT_EQ(editor_state().align, c.align_after) << std::hex << c.key;
   }
-}
-
-// A full addendum line takes a key inserted inside it: the paragraph flows on to the next line.
-TEST_F(LineModeTest, InsertIntoAFullLineIsTakenForTheParagraphToFlowOn) {
-  open_line(repeat('w', addendum::kAddendumLineCapacity).c_str());
-  keys.add('x');
-  addendum::edit_text(3, false);
-  EXPECT_EQ(text(), "www" + std::string("x") + repeat('w', addendum::kAddendumLineCapacity - 3));
-  EXPECT_TRUE(editor_state().line_full);
-  EXPECT_EQ(bells(), 0u);
 }
 
 TEST_F(LineModeTest, LineReachingItsCapacityReturnsWithoutAKey) {
