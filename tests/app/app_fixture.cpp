@@ -77,6 +77,21 @@ std::string AppFixture::read_file(const std::string& path) {
 
 bool AppFixture::exists(const std::string& path) { return std::filesystem::exists(path); }
 
+void AppFixture::use_report_places() {
+  set_host_text(platform::hb::kDataDrive, "C:");
+  set_host_text(platform::hb::kDataDir, "\\DATA\\");
+  set_host_text(platform::hb::kAddendumDrive, "C:");
+  set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
+  std::filesystem::create_directories(c() + "/ADDENDUM");
+  std::memset(fixture_segment(), 0, 252);
+  std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
+}
+
+std::string AppFixture::first_value(const std::string& report_bytes) {
+  if (report_bytes.size() <= 129) return "(no report)";
+  return std::string(report_bytes.c_str() + 129);
+}
+
 std::string AppFixture::row_text(int row, int n) { return text_at(row, 0, n); }
 
 std::string AppFixture::slot(std::size_t offset) {

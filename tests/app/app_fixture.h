@@ -29,6 +29,11 @@ class AppFixture : public console_test::ConsoleFixture {
   static void write_file(const std::string& path, const std::string& bytes);
   static std::string read_file(const std::string& path);
   static bool exists(const std::string& path);
+  // A report's places as a run of the module on C: finds them: data in C:\DATA\, the
+  // addendum in C:\ADDENDUM\ (made), and PREVIOUS.EXE as the loader's next command.
+  void use_report_places();
+  // The first value (A-1-1, "File Number:") of a report file's bytes.
+  static std::string first_value(const std::string& report_bytes);
   // The first n characters of a screen row (public: scripted keyboards use it).
  public:
   static std::string row_text(int row, int n);

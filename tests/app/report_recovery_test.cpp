@@ -25,24 +25,12 @@ std::string report_with(const std::string& first) {
   return report_test::report_bytes(5, values);
 }
 
-// The first value of a report file's bytes.
-std::string first_value(const std::string& bytes) {
-  if (bytes.size() <= 129) return "(no report)";
-  return std::string(bytes.c_str() + 129);
-}
-
 class ReportRecoveryTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(platform::hb::kDataDrive, "C:");
-    set_host_text(platform::hb::kDataDir, "\\DATA\\");
-    set_host_text(platform::hb::kAddendumDrive, "C:");
-    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
-    std::filesystem::create_directories(c() + "/ADDENDUM");
+    use_report_places();
     platform::host().set_byte(platform::hb::kKeepBackup, 0);
-    std::memset(fixture_segment(), 0, 252);
-    std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
   }
   std::string data(const std::string& name) const { return c() + "/DATA/" + name; }
 

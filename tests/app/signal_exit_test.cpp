@@ -23,12 +23,6 @@
 namespace app_test {
 namespace {
 
-// The first value (A-1-1, "File Number:") of a report file's bytes.
-std::string first_value(const std::string& bytes) {
-  if (bytes.size() <= 129) return "(no report)";
-  return std::string(bytes.c_str() + 129);
-}
-
 // A keyboard whose keys run out: the signal arrives while the module then waits for the next
 // one (a prompt that the last key opened, say), as a hang-up comes while nobody types.
 class SignalWhenKeysRunOut : public console_test::KeyScript {
@@ -53,13 +47,7 @@ class SignalExitTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    set_host_text(platform::hb::kDataDrive, "C:");
-    set_host_text(platform::hb::kDataDir, "\\DATA\\");
-    set_host_text(platform::hb::kAddendumDrive, "C:");
-    set_host_text(platform::hb::kAddendumDir, "\\ADDENDUM\\");
-    std::filesystem::create_directories(c() + "/ADDENDUM");
-    std::memset(fixture_segment(), 0, 252);
-    std::strcpy(reinterpret_cast<char*>(fixture_segment()), "PREVIOUS.EXE");
+    use_report_places();
   }
   std::string report_file() const { return c() + "/DATA/SMITH.LND"; }
 

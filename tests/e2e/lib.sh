@@ -288,3 +288,17 @@ e2e_wait_for_bells() {
   done
   e2e_fail "$(e2e_bells) beeps instead of $want"
 }
+
+# Prints the command that runs a command in a mount namespace of its own ("unshare -m" as
+# root, "unshare -rm" in a user namespace); says it is skipped and fails where neither
+# is allowed (the caller exits 77).
+e2e_mount_namespace() {
+  if unshare -m true 2>/dev/null; then
+    echo "unshare -m"
+  elif unshare -rm true 2>/dev/null; then
+    echo "unshare -rm"
+  else
+    echo "skipped: no mount namespace may be made here" >&2
+    return 1
+  fi
+}

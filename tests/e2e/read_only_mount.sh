@@ -10,14 +10,7 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 mkdir -p "$ws/DATA"
 
-if unshare -m true 2>/dev/null; then
-  ns="unshare -m"
-elif unshare -rm true 2>/dev/null; then
-  ns="unshare -rm"
-else
-  echo "skipped: no mount namespace may be made here"
-  exit 77
-fi
+ns="$(e2e_mount_namespace)" || exit 77
 $ns sh -c "mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA'" \
   2>/dev/null || {
   echo "skipped: DATA may not be bound read-only here"
