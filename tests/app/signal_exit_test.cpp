@@ -54,11 +54,15 @@ class SignalExitTest : public AppFixture {
   // Runs the module on SMITH.LND with the keys, then the signal.
   static app::ProgramExit run_until(int sig, const std::string& typed,
                                     const std::vector<KeyCode>& then) {
-    addendum::free_work_buffers();  // start-up allocates them again
     SignalWhenKeysRunOut keyboard;
     keyboard.sig = sig;
     keyboard.add_text(typed);
     for (KeyCode k : then) keyboard.add(k);
+    return run_with(keyboard);
+  }
+  // Runs the module on SMITH.LND with the keyboard, whose keys must all be read.
+  static app::ProgramExit run_with(console_test::KeyScript& keyboard) {
+    addendum::free_work_buffers();  // start-up allocates them again
     platform::set_keyboard(&keyboard);
     std::string a0 = "landform", a1 = "SMITH.LND";
     char* argv[] = {a0.data(), a1.data(), nullptr};
@@ -161,6 +165,27 @@ TEST_F(SignalExitTest, ASignalAtAFatalMessageEndsWithItAndSavesNothing) {
   EXPECT_EQ(exit.code, 128 + SIGHUP);
   EXPECT_EQ(exit.message, "Window Buffer Exceeded");
   EXPECT_EQ(read_file(report_file()), "old");
+}
+
+// A real SIGTERM arrives while F2 writes the report (as its first file is created): the save
+// goes on to its end, and the signal is served at the wait for the next key, which saves
+// again and ends.  (Without the deferral the signal would end the test program mid-save.)
+TEST_F(SignalExitTest, ASignalDuringASaveLetsTheSaveFinishFirst) {
+  platform::install_terminal_signals([] {});
+  int creates = 0;
+  platform::dos_faults().on_create = [&creates](const char*) {
+    if (creates++ == 0) raise(SIGTERM);
+  };
+  console_test::KeyScript keyboard;  // runs out: the test fails if the signal is not served
+  keyboard.add_text("SAVE-5");
+  keyboard.add({key::kReturn, key::kF2});
+  const app::ProgramExit exit = run_with(keyboard);
+  platform::remove_terminal_signals();
+  EXPECT_EQ(exit.code, 128 + SIGTERM);
+  EXPECT_EQ(exit.message, "SMITH.LND saved; ended by signal 15");
+  EXPECT_EQ(first_value(read_file(report_file())), "SAVE-5");
+  EXPECT_GE(creates, 2);  // F2's save and the signal's
+  EXPECT_FALSE(exists(c() + "/DATA/SMITH.LN~"));
 }
 
 // Before the report is open (its start-up notice waits for a key) there is nothing to save.
