@@ -128,9 +128,10 @@ void move_cursor(int to_line, int col) {
   se.block_mode = addendum::kBlockNone;
 }
 
-// I: the chain at the text position of the current line.  A line is split when the position
-// lies inside its text; the chain goes in front of the line at its start and behind it at its
-// end, so that it always comes in at the cursor.  A ruler line is never split.
+// I: the chain in front of the current line; a line whose text the cursor stands inside is
+// split there first, and the chain goes between its two halves.  A ruler line is never split.
+// At the start of the line the chain's first line becomes the current line; otherwise the
+// cursor stays where it was.  A split is undone when the source holds no text to put there.
 int insert_chain(int section, int index, int position, const char* path) {
   const int length = addendum::line_length(index);
   const bool ruler = addendum::has_flag(index, addendum::LINE_RULER);
@@ -144,16 +145,11 @@ int insert_chain(int section, int index, int position, const char* path) {
     if (tail >= 0) join_split(section, index, tail);
     return 0;
   }
-  if (tail >= 0) {
-    link_before(section, first, tail);
-  } else if (position <= 0) {
-    link_before(section, first, index);
+  link_before(section, first, tail >= 0 ? tail : index);
+  if (position <= 0)
     move_cursor(first, 0);
-    return 1;
-  } else {
-    link_after(first, index);
-  }
-  move_cursor(index, position < length ? position : length);
+  else
+    move_cursor(index, position < length ? position : length);
   return 1;
 }
 

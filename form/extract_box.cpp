@@ -9,8 +9,8 @@
 #include "addendum/work_buffers.h"
 #include "console/colours.h"
 #include "console/keyboard.h"
+#include "form/extract_source.h"
 #include "form/field_editor.h"
-#include "platform/dos_files.h"
 #include "platform/host_block.h"
 #include "platform/key_codes.h"
 #include "platform/screen_memory.h"
@@ -26,11 +26,6 @@ constexpr std::size_t kFormExtLength = 3;  // the form extension's characters be
 void clear_inside() {
   console::clear_area(colour::kBackground, kQuestionRow, kExtractBox.left + 1, kMessageRow,
                       kMessageEndCol);
-}
-
-bool names_a_file(const char* path) {
-  const int attributes = platform::dos_get_attributes(path);
-  return attributes >= 0 && (attributes & platform::kAttrDirectory) == 0;
 }
 
 bool copy_path(const std::string& from, char* path) {

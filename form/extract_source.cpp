@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "addendum/addendum_file.h"
+#include "addendum/addendum_places.h"
 #include "addendum/work_buffers.h"
 #include "form/report_reader.h"
 #include "platform/dos_files.h"
+#include "platform/host_block.h"
 
 namespace form {
 
@@ -36,6 +38,24 @@ bool valid_place(const std::array<std::vector<std::string>, kValueTableCount>& t
          static_cast<std::size_t>(field) < tables[static_cast<std::size_t>(table)].size();
 }
 
+// The report's name, after its drive and directory.
+const char* name_of(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p)
+    if (*p == '\\' || *p == ':') name = p + 1;
+  return name;
+}
+
+// Whether the report at `path` is the report `name` of the data directory, however its path
+// was typed: the one whose addendum lies in the addendum directory.
+bool in_data_directory(const char* path, const char* name) {
+  char data_path[addendum::kPathBufferSize];
+  if (!addendum::path_in_pair(platform::hb::kDataDrive, platform::hb::kDataDir, name, data_path))
+    return false;
+  const std::string host = platform::dos_host_path(path);
+  return !host.empty() && host == platform::dos_host_path(data_path);
+}
+
 }  // namespace
 
 SourceReport::SourceReport() {
@@ -59,22 +79,22 @@ bool read_source_report(const char* path, SourceReport* source) {
   return scan_report_file(path, sink).failure == ReadFailure::none;
 }
 
+bool names_a_file(const char* path) {
+  const int attributes = platform::dos_get_attributes(path);
+  return attributes >= 0 && (attributes & platform::kAttrDirectory) == 0;
+}
+
 int grid_table_a() { return value_table_of_row(screen_row('E', 0)); }
 int grid_table_b() { return value_table_of_row(screen_row('O', 0)); }
 
 bool source_addendum_path(const char* report_path, char* out) {
   out[0] = '\0';
   const std::size_t length = strnlen(report_path, addendum::kPathBufferSize);
-  if (length > 0 && length < addendum::kPathBufferSize) {
-    std::memcpy(out, report_path, length + 1);
-    out[length - 1] = 'A';
-    const int attributes = platform::dos_get_attributes(out);
-    if (attributes >= 0 && (attributes & platform::kAttrDirectory) == 0) return true;
-  }
-  // The name of the report, after its drive and directory.
-  const char* name = report_path;
-  for (const char* p = report_path; *p != '\0'; ++p)
-    if (*p == '\\' || *p == ':') name = p + 1;
+  if (length == 0 || length >= addendum::kPathBufferSize) return false;
+  std::memcpy(out, report_path, length + 1);
+  out[length - 1] = 'A';
+  const char* name = name_of(report_path);
+  if (names_a_file(out) || !in_data_directory(report_path, name)) return true;
   return addendum::addendum_load_place(name, out);
 }
 

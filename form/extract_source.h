@@ -28,14 +28,18 @@ class SourceReport {
 // read or lacks its marker gives false, and *source is then of no use.
 bool read_source_report(const char* path, SourceReport* source);
 
+// Whether the DOS path names a file (a directory is none).
+bool names_a_file(const char* path);
+
 // The value-table indexes of the two grid tables (E-H and O-Q).
 int grid_table_a();
 int grid_table_b();
 
 // The addendum file of the source report at `report_path`, into out (kPathBufferSize bytes):
-// the report's path with its last character replaced by 'A' when such a file lies beside it,
-// else where this module keeps the addendum of a report of that name.  False when neither
-// path fits.
+// the report's path with its last character replaced by 'A' when such a file lies beside it;
+// else, for a report of the data directory, where this module keeps that report's addendum
+// (the addendum directory); for a report elsewhere the path beside it all the same.  False
+// when the path does not fit.
 bool source_addendum_path(const char* report_path, char* out);
 
 }  // namespace form

@@ -110,8 +110,9 @@ struct InsertCase {
 
 class Insert : public AddendumExtract, public ::testing::WithParamInterface<InsertCase> {};
 
-// The text comes in at the cursor: before the line at its start, between the two halves of a
-// line split at a column inside its text, and after the line at its end.
+// The text comes in front of the current line, at its start and at its end alike, and between
+// the two halves of a line split at a column inside its text; the cursor stays on its line but
+// at the start, where the new text's first line becomes the current one.
 TEST_P(Insert, TheTextComesInAtTheCursor) {
   const InsertCase& c = GetParam();
   EXPECT_EQ(extract(c.position, c.col, "I"), 1);
@@ -143,9 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"AtALinesEnd",
                    1,
                    12,
-                   {"First line of", "my comments.", "Sales 1 and 2 bracket", "the subject."},
-                   1,
-                   12}),
+                   {"First line of", "Sales 1 and 2 bracket", "the subject.", "my comments."},
+                   3,
+                   12},
+        InsertCase{"AtTheEndOfTheFirstLine",
+                   0,
+                   13,
+                   {"Sales 1 and 2 bracket", "the subject.", "First line of", "my comments."},
+                   2,
+                   13}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AddendumExtract, ASplitLineKeepsItsParagraphEndOnItsSecondHalf) {
@@ -157,12 +164,17 @@ TEST_F(AddendumExtract, ASplitLineKeepsItsParagraphEndOnItsSecondHalf) {
   EXPECT_NE(got[4].flags & LINE_PARA_END, 0);
 }
 
-// A ruler line is not split: the text goes after it.
+// A ruler line is not split (its halves would be rulers of less than a line): the text goes in
+// front of it, as in front of any line that is not split, and the ruler stays whole.
 TEST_F(AddendumExtract, ARulerLineIsNotSplit) {
   set_section({{std::string(78, '\xF9'), LINE_RULER}, {"text", LINE_PARA_END}});
   EXPECT_EQ(extract(0, 10, "I"), 1);
-  EXPECT_EQ(texts(lines()),
-            (Texts{std::string(78, '\xF9'), "Sales 1 and 2 bracket", "the subject.", "text"}));
+  const std::vector<Line> got = lines();
+  EXPECT_EQ(texts(got),
+            (Texts{"Sales 1 and 2 bracket", "the subject.", std::string(78, '\xF9'), "text"}));
+  EXPECT_EQ(got[2].flags, LINE_RULER);
+  EXPECT_EQ(editor().line, line_at(2));
+  EXPECT_EQ(editor().col, 10);
 }
 
 // A section of one line is set aside while the source's section is read: its line must not be

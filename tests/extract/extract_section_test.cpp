@@ -140,24 +140,29 @@ TEST_F(Section, EverySubScreenOfTheLetterThroughTheTriggers) {
 struct AddendumCase {
   const char* name;
   std::vector<KeyCode> answer;  // at "Extract Addendum with Section (Y/N):"
-  bool beside_the_report;       // the source's addendum file also lies beside the report
-  const char* expected;         // the first line of section A-1-8 afterwards
+  const char* typed;            // the report name typed
+  const char* beside;    // a directory of C: where the source's addendum file also lies, or null
+  const char* expected;  // the first line of section A-1-8 afterwards
 };
 
 class SectionAddendum : public Section, public ::testing::WithParamInterface<AddendumCase> {};
 
 // Page A's legal description has an addendum section: Y takes the source's section (from the
-// file beside the source report when there is one, else from the addendum directory), N and
-// Esc keep the open report's.
+// file beside the source report when there is one, else, for a report of the data directory,
+// from the addendum directory), N and Esc keep the open report's.  A report elsewhere has no
+// addendum in the addendum directory: the file there of the same name belongs to the data
+// directory's report, and nothing of it is taken.
 TEST_P(SectionAddendum, TheSectionComesAlongOnlyWhenWanted) {
   const AddendumCase& c = GetParam();
   const int section = addendum::section_of_code("A-1-8");
   ASSERT_GE(section, 0);
   write_source("JONES.LND", tagged_values("s"));
+  std::filesystem::create_directory(dir_ / "OTHER");
+  std::filesystem::copy_file(dir_ / "DATA" / "JONES.LND", dir_ / "OTHER" / "JONES.LND");
   set_section(section, {"Lot 4 of block 7,", "Maple Addition"});
   ASSERT_EQ(addendum::save_addendum("JONES.LND"), 0);
-  if (c.beside_the_report) {
-    std::filesystem::copy_file(dir_ / "ADDENDUM" / "JONES.LNA", dir_ / "DATA" / "JONES.LNA");
+  if (c.beside != nullptr) {
+    std::filesystem::copy_file(dir_ / "ADDENDUM" / "JONES.LNA", dir_ / c.beside / "JONES.LNA");
     set_section(section, {"In the addendum directory"});
     ASSERT_EQ(addendum::save_addendum("JONES.LND"), 0);
   }
@@ -165,7 +170,7 @@ TEST_P(SectionAddendum, TheSectionComesAlongOnlyWhenWanted) {
   set_section(other, {"Neighbourhood text"});
   set_section(section, {"Own legal description"});
   open("A-1-3");
-  answer({"JONES"});
+  answer({c.typed});
   for (KeyCode k : c.answer) keys.add(k);
   form::extract_section();
   EXPECT_EQ(keys.pending(), 0u);
@@ -178,13 +183,29 @@ TEST_P(SectionAddendum, TheSectionComesAlongOnlyWhenWanted) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SectionAddendum,
     ::testing::Values(
-        AddendumCase{"Yes", {'Y', key::kReturn}, false, "Lot 4 of block 7,"},
-        AddendumCase{"LowerCaseYes", {'y', key::kReturn}, false, "Lot 4 of block 7,"},
-        AddendumCase{"BesideTheReportFirst", {'Y', key::kReturn}, true, "Lot 4 of block 7,"},
-        AddendumCase{"No", {'N', key::kReturn}, false, "Own legal description"},
-        AddendumCase{"EscIsNo", {key::kEsc}, false, "Own legal description"},
+        AddendumCase{"Yes", {'Y', key::kReturn}, "JONES", nullptr, "Lot 4 of block 7,"},
+        AddendumCase{"LowerCaseYes", {'y', key::kReturn}, "JONES", nullptr, "Lot 4 of block 7,"},
         AddendumCase{
-            "AskedAgain", {'Q', key::kReturn, 'x', 'Y', key::kReturn}, false, "Lot 4 of block 7,"}),
+            "BesideTheReportFirst", {'Y', key::kReturn}, "JONES", "DATA", "Lot 4 of block 7,"},
+        AddendumCase{"DataDirectoryTypedInFull",
+                     {'Y', key::kReturn},
+                     "c:\\data\\jones",
+                     nullptr,
+                     "Lot 4 of block 7,"},
+        AddendumCase{"ElsewhereBesideIt",
+                     {'Y', key::kReturn},
+                     "C:\\OTHER\\JONES",
+                     "OTHER",
+                     "Lot 4 of block 7,"},
+        AddendumCase{
+            "ElsewhereNothingBesideIt", {'Y', key::kReturn}, "C:\\OTHER\\JONES", nullptr, ""},
+        AddendumCase{"No", {'N', key::kReturn}, "JONES", nullptr, "Own legal description"},
+        AddendumCase{"EscIsNo", {key::kEsc}, "JONES", nullptr, "Own legal description"},
+        AddendumCase{"AskedAgain",
+                     {'Q', key::kReturn, 'x', 'Y', key::kReturn},
+                     "JONES",
+                     nullptr,
+                     "Lot 4 of block 7,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Page R has six sub-screens: all are taken, the first is the one on view.
