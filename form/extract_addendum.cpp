@@ -1,6 +1,7 @@
 // Alt-X in the section editor: the same section of another report's addendum inserted at the
 // cursor, appended to the section, or put in its place.
 #include <cstring>
+#include <utility>
 
 #include "addendum/addendum_file.h"
 #include "addendum/extract.h"
@@ -124,8 +125,25 @@ void move_cursor(int to_line, int col) {
   addendum::SectionEditorState& se = addendum::section_editor_state();
   se.line = to_line;
   se.col = col;
+}
+
+// The section's lines have gone: so has the block marked on them.
+void drop_block() {
+  addendum::SectionEditorState& se = addendum::section_editor_state();
   se.marks.drop();
   se.block_mode = addendum::kBlockNone;
+}
+
+// Line `index` was cut at `position` and its rest moved to line `tail`: a block mark on that
+// rest moves with it, so the block still covers the same text.
+void follow_split(int index, int position, int tail) {
+  addendum::BlockMarks& marks = addendum::section_editor_state().marks;
+  for (auto [line_of, col_of] : {std::pair{&marks.begin_line, &marks.begin_col},
+                                 std::pair{&marks.end_line, &marks.end_col}}) {
+    if (*line_of != index || *col_of < position) continue;
+    *line_of = tail;
+    *col_of -= position;
+  }
 }
 
 // I: the chain in front of the current line; a line whose text the cursor stands inside is
@@ -145,6 +163,7 @@ int insert_chain(int section, int index, int position, const char* path) {
     if (tail >= 0) join_split(section, index, tail);
     return 0;
   }
+  if (tail >= 0) follow_split(index, position, tail);
   link_before(section, first, tail >= 0 ? tail : index);
   if (position <= 0)
     move_cursor(first, 0);
@@ -178,6 +197,7 @@ int extract_addendum_section(int section, int line_index, int position) {
   if (placement == 'R') {
     addendum::free_section_lines(section);
     addendum::load_addendum(addendum::kLoadSection, section, addendum_path, nullptr);
+    drop_block();
     move_cursor(addendum::section_first(section), 0);
     return 1;
   }

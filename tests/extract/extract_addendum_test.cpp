@@ -164,6 +164,41 @@ TEST_F(AddendumExtract, ASplitLineKeepsItsParagraphEndOnItsSecondHalf) {
   EXPECT_NE(got[4].flags & LINE_PARA_END, 0);
 }
 
+// A block marked from "line" on the first line to "comments" on the second: Append leaves it
+// where it is; a line split in front of a mark takes that mark along to its second half, one
+// split behind it leaves it; Replace, which releases the section's lines, drops the block.
+TEST_F(AddendumExtract, TheMarkedBlockStaysOnItsText) {
+  struct Case {
+    const char* placement;
+    int col;
+    bool kept;
+    int begin_position, begin_col;  // where the begin mark is afterwards
+  } cases[] = {
+      {"A", 0, true, 0, 6}, {"I", 3, true, 3, 3}, {"I", 10, true, 0, 6}, {"R", 0, false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.placement) + " at column " + std::to_string(c.col));
+    set_section({{"First line of", 0}, {"my comments.", LINE_PARA_END}});
+    const int second = line_at(1);
+    editor().marks = {line_at(0), 6, second, 10};
+    editor().block_mode = addendum::kBlockShown;
+    EXPECT_EQ(extract(0, c.col, c.placement), 1);
+    if (!c.kept) {
+      EXPECT_EQ(editor().marks.begin_line, addendum::kNoLine);
+      EXPECT_EQ(editor().marks.end_line, addendum::kNoLine);
+      EXPECT_EQ(editor().block_mode, addendum::kBlockNone);
+      continue;
+    }
+    EXPECT_EQ(editor().block_mode, addendum::kBlockShown);
+    EXPECT_EQ(editor().marks.begin_line, line_at(c.begin_position));
+    EXPECT_EQ(editor().marks.begin_col, c.begin_col);
+    EXPECT_EQ(std::string(addendum::line(line_at(c.begin_position)).text)
+                  .substr(static_cast<std::size_t>(c.begin_col), 4),
+              "line");
+    EXPECT_EQ(editor().marks.end_line, second);
+    EXPECT_EQ(editor().marks.end_col, 10);
+  }
+}
+
 // A ruler line is not split (its halves would be rulers of less than a line): the text goes in
 // front of it, as in front of any line that is not split, and the ruler stays whole.
 TEST_F(AddendumExtract, ARulerLineIsNotSplit) {
