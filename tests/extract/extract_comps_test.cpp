@@ -189,6 +189,45 @@ TEST_F(ExtractFixture, TheGridIsRecomputedAsWorkedOutByHand) {
   }
 }
 
+// Comparable 5 of the source (the second table's second column) with a sales price of 150000 and
+// the adjustments -10% and 4000: net -11000, gross 12.67 and net -7.33 percent, the indicated
+// value 139000, and -10% brought to -15000, into a column of either table; the totals are those
+// of the target's table and show on its page.
+TEST_F(ExtractFixture, EitherTableIsRecomputedAsWorkedOutByHand) {
+  std::vector<std::string> source(form::kFieldCount);
+  auto at = [&](int f) -> std::string& {
+    return source[static_cast<std::size_t>(place(table_b(), f))];
+  };
+  at(36 + 3) = "150000";
+  at(36 + 7) = "-10%";
+  at(36 + 9) = "4000";
+  write_source("JONES.LND", source);
+  struct Case {
+    const char* field;  // where the appraiser stands
+    bool target_b;
+    int first, totals;  // the target column and its net adjustment
+  } cases[] = {{"Q-1-61", true, 60, 93}, {"F-1-13", false, 12, 85}, {"O-1-13", true, 12, 85}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    form::clear_all_values();
+    open(c.field);
+    answer({"JONES", "5", "Y"});
+    form::extract_comps();
+    const int table = c.target_b ? table_b() : table_a();
+    EXPECT_EQ(open_value(table, c.first + 7), " -15000");
+    EXPECT_EQ(open_value(table, c.totals), "  -11000");
+    EXPECT_EQ(open_value(table, c.totals + 1), "12.67");
+    EXPECT_EQ(open_value(table, c.totals + 2), "-7.33");
+    EXPECT_EQ(open_value(table, c.totals + 3), "  139000");
+    const form::FieldEntry* fields = form::value_tables[table].fields;
+    for (int f = c.totals; f <= c.totals + 3; ++f) {
+      const std::string shown = open_value(table, f);
+      EXPECT_EQ(text_at(fields[f].row, fields[f].col, static_cast<int>(shown.size())), shown)
+          << "field " << f;
+    }
+  }
+}
+
 // A version 3 report has no second table: its comparables 4 to 6 come empty.  A version 4
 // report has every grid value.
 TEST_F(ExtractFixture, OlderVersionsAreReadAsTheLoaderReadsThem) {
