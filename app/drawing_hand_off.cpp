@@ -113,8 +113,10 @@ std::string planpad_program_path() {
 }
 
 std::string planpad_command(const std::string& program, const char* report_name) {
-  return program + " " + drawing_file_path(report_name) + " " + defaults_drawing_path() +
-         kHandshakeArgument;
+  const std::string drawing = drawing_file_path(report_name);
+  const std::string defaults = defaults_drawing_path();
+  if (drawing.empty() || defaults.empty()) return {};
+  return program + " " + drawing + " " + defaults + kHandshakeArgument;
 }
 
 std::string apex_directory(const char* variable) {
@@ -186,7 +188,7 @@ void hand_off_draw() {
   }
   const std::string next = planpad_command(program, report);
   const std::string ret = module_return_command() + " DRAW";
-  if (!fits_the_slot(next, ret)) {
+  if (next.empty() || !fits_the_slot(next, ret)) {
     show_error(kPlanpadBox, kCommandTooLong, "");
     return;
   }

@@ -35,7 +35,8 @@ std::string drawing_file_path(const char* report_name);
 std::string defaults_drawing_path();
 // PLANPAD.EXE in the drawing program's drive and directory, used as they stand.
 std::string planpad_program_path();
-// The program, the drawing file, the defaults drawing and the handshake argument.
+// The program, the drawing file, the defaults drawing and the handshake argument; empty when
+// a drawing's path does not fit the path buffer.
 std::string planpad_command(const std::string& program, const char* report_name);
 
 // The APEX directory for a value of APEX3 (null when it is not set): "\APEX\", or what follows

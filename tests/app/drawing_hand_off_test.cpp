@@ -300,6 +300,29 @@ TEST_F(DrawingTest, ACommandTooLongForTheSlotIsRefused) {
   EXPECT_FALSE(exists(c() + "/" + std::string(60, 'A') + "/SMITH.API"));
 }
 
+// A report whose name fits its own directory but makes a drawing path too long for the path
+// buffer: Planpad would be given the wrong files, so the command is refused as too long.
+TEST_F(DrawingTest, ADrawingPathThatDoesNotFitIsRefused) {
+  write_file(c() + "/PLANPAD/PLANPAD.EXE", "program");
+  write_file(c() + "/DEF/DEFAULTS.LNP", "drawing");
+  const std::string drawing_dir = "\\" + std::string(20, 'P') + "\\";
+  set_pair(platform::hb::kDrawingDrive, "C:", drawing_dir.c_str());
+  const std::string report = std::string(56, 'S') + ".LND";
+  set_report(report.c_str());
+  EXPECT_EQ(app::drawing_file_path(report.c_str()), "");
+  EXPECT_EQ(app::planpad_command(app::planpad_program_path(), report.c_str()), "");
+  std::string shown;
+  console_test::WatchedKeys watch;
+  platform::set_keyboard(&watch);
+  watch.add('x');
+  watch.before_read = [&] { shown = text_at(12, 24, 29); };
+  app::hand_off_draw();
+  platform::set_keyboard(&keys);
+  EXPECT_EQ(shown, "Error...Command line too long");
+  EXPECT_EQ(slot(0), "PREVIOUS.EXE");
+  EXPECT_EQ(slot(126), "RETURN.EXE");
+}
+
 // A blank in the APEX directory would make the loader, which splits command lines at blanks,
 // run another program: such a directory has no program to start.
 TEST_F(DrawingTest, AnApexDirectoryWithABlankHasNoProgram) {
