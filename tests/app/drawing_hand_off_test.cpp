@@ -59,6 +59,18 @@ class DrawingTest : public AppFixture {
   static void set_value(const char* code, const char* text) {
     std::snprintf(form::value_by_code(code), 80, "%s", text);
   }
+  // Runs a hand-off that ends in an error box: the text at (row, col) while the box waits for
+  // its key.
+  std::string box_text(void (*hand_off)(), int row, int col, int length) {
+    std::string shown;
+    console_test::WatchedKeys watch;
+    platform::set_keyboard(&watch);
+    watch.add('x');
+    watch.before_read = [&] { shown = text_at(row, col, length); };
+    hand_off();
+    platform::set_keyboard(&keys);
+    return shown;
+  }
 };
 
 TEST_F(DrawingTest, DrawingFileNames) {
@@ -267,17 +279,12 @@ TEST_F(DrawingTest, ACommandTooLongForTheSlotIsRefused) {
   set_pair(platform::hb::kDrawProgDrive, "C:", dir.c_str());
   set_pair(platform::hb::kDrawingDrive, "C:", dir.c_str());
   write_file(c() + "/" + std::string(30, 'P') + "/" + std::string(30, 'Q') + "/PLANPAD.EXE", "p");
-  std::string shown;
-  console_test::WatchedKeys watch;
-  platform::set_keyboard(&watch);
-  watch.add('x');
-  watch.before_read = [&] { shown = text_at(12, 24, 29); };
-  app::hand_off_draw();
-  platform::set_keyboard(&keys);
-  EXPECT_EQ(shown, "Error...Command line too long");
+  EXPECT_EQ(box_text(app::hand_off_draw, 12, 24, 29), "Error...Command line too long");
   EXPECT_EQ(slot(0), "PREVIOUS.EXE");
   EXPECT_EQ(slot(126), "RETURN.EXE");
 
+  std::string shown;
+  console_test::WatchedKeys watch;
   // A long APEX directory and a long current directory: the program path fits, the command
   // does not.
   setenv(app::kApexVariable, ("DIR:C:\\" + std::string(60, 'A')).c_str(), 1);
@@ -311,14 +318,7 @@ TEST_F(DrawingTest, ADrawingPathThatDoesNotFitIsRefused) {
   set_report(report.c_str());
   EXPECT_EQ(app::drawing_file_path(report.c_str()), "");
   EXPECT_EQ(app::planpad_command(app::planpad_program_path(), report.c_str()), "");
-  std::string shown;
-  console_test::WatchedKeys watch;
-  platform::set_keyboard(&watch);
-  watch.add('x');
-  watch.before_read = [&] { shown = text_at(12, 24, 29); };
-  app::hand_off_draw();
-  platform::set_keyboard(&keys);
-  EXPECT_EQ(shown, "Error...Command line too long");
+  EXPECT_EQ(box_text(app::hand_off_draw, 12, 24, 29), "Error...Command line too long");
   EXPECT_EQ(slot(0), "PREVIOUS.EXE");
   EXPECT_EQ(slot(126), "RETURN.EXE");
 }
@@ -329,15 +329,9 @@ TEST_F(DrawingTest, AnApexDirectoryWithABlankHasNoProgram) {
   setenv(app::kApexVariable, "DIR:C:\\MY SKETCH", 1);
   std::filesystem::create_directories(c() + "/MY SKETCH");
   write_file(c() + "/MY SKETCH/APEX.EXE", "p");
-  std::string shown;
-  console_test::WatchedKeys watch;
-  platform::set_keyboard(&watch);
-  watch.add('x');
-  watch.before_read = [&] { shown = text_at(12, 22, 58 - 22 + 1); };
-  app::hand_off_apex();
-  platform::set_keyboard(&keys);
+  EXPECT_EQ(box_text(app::hand_off_apex, 12, 22, 58 - 22 + 1),
+            "Error...Cannot find APEX II program  ");
   EXPECT_EQ(slot(0), "PREVIOUS.EXE");
-  EXPECT_EQ(shown, "Error...Cannot find APEX II program  ");
 }
 
 // The drawing menu: "DRAW MENU" with its two items; Esc and F3 go back without saving
