@@ -39,7 +39,8 @@ bool may_open(SelectorState& st, ReportEntry& entry) {
   } else {
     entry.in_use = platform::dos_name_in_use(report_path(entry.name).c_str());
   }
-  if (entry.in_use || entry.condition == ReportCondition::kOldVersion) {
+  if (entry.in_use || entry.condition == ReportCondition::kOldVersion ||
+      entry.condition == ReportCondition::kNewerVersion) {
     st.message = status_text(entry);
     return false;
   }
@@ -138,10 +139,15 @@ SelectorChoice run_file_selector(const std::string& highlight) {
       case key::kCtrlEnd:
         move_highlight(st, kAllRows);
         break;
-      case key::kF2:
+      case key::kF2: {
+        // The data directory is read again, so that reports saved, added or removed since
+        // the list was made show as they are now.
+        const std::string keep = highlighted_name(st);
+        st.reports = list_reports();
         st.order = next_order(st.order);
-        refresh_view(st, highlighted_name(st));
+        refresh_view(st, keep);
         break;
+      }
       case key::kAltH:
         show_selector_help();
         break;

@@ -77,7 +77,8 @@ void read_report_entry(const std::string& path, ReportEntry& entry) {
   const form::ReportScan scan = form::scan_report_file(path.c_str(), values);
   entry.failure = scan.failure;
   if (scan.needs_conversion()) {
-    entry.condition = ReportCondition::kOldVersion;
+    entry.condition = scan.header.version() > form::kReportVersion ? ReportCondition::kNewerVersion
+                                                                   : ReportCondition::kOldVersion;
   } else if (scan.failure != form::ReadFailure::none) {
     entry.condition = ReportCondition::kDamaged;
   } else {

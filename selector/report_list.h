@@ -16,6 +16,7 @@ enum class ReportCondition {
   kReadable,     // a report the module opens with its values
   kDamaged,      // the module cannot read it as a report (it would start a new one)
   kOldVersion,   // a version that the maintenance program has to convert first
+  kNewerVersion, // a version newer than this program reads
   kNotYetSaved,  // the defaults report before its first save: there is no file
 };
 

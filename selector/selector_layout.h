@@ -57,6 +57,7 @@ constexpr ConditionLook kConditionLooks[] = {
     {' ', ""},                                    // readable
     {'!', "(cannot be read as a report)"},        // damaged
     {'!', "(an old version: convert it first)"},  // an old version
+    {'!', "(a newer version than this program reads)"},  // a newer version
     {'+', "(not saved yet)"},                     // the defaults report before its first save
 };
 static_assert(std::size(kConditionLooks) ==

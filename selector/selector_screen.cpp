@@ -174,6 +174,9 @@ std::string status_text(const ReportEntry& entry) {
     case ReportCondition::kOldVersion:
       return mark + " " + entry.name + ": First Run Maint to Convert Old " + form_extension() +
              " File.";
+    case ReportCondition::kNewerVersion:
+      return mark + " " + entry.name +
+             " is a newer version than this program reads: it cannot be opened here";
     case ReportCondition::kNotYetSaved:
       return mark + " " + entry.name + " is not saved yet: Enter starts it";
     case ReportCondition::kReadable:

@@ -1,7 +1,8 @@
 # The file selector as an appraiser meets it: menuhost without a report shows the list; Ins
 # starts two reports; typing part of an address narrows the list to one; Enter opens it in
 # the module; F3 comes back to the list with that report highlighted; F5 copies it and the
-# copy opens with the same values; Esc quits with exit code 0.  Without a terminal menuhost
+# copy opens with the same values; F2 shows reports added meanwhile; Esc quits with exit
+# code 0.  Without a terminal menuhost
 # keeps its one-line prompt.
 set -euo pipefail
 build="$1"
@@ -88,6 +89,16 @@ e2e_wait_for "Are you sure <Y/N>? Y"
 e2e_keys Enter
 e2e_wait_for "File Selector"
 wait_status "BROWN.LND"
+
+# Reports that another program puts into the data directory while the list is on the screen
+# show after F2, which reads the directory again; a newer version is marked as one.
+cp "$ws/DATA/JONES.LND" "$ws/DATA/GREEN.LND"
+cp "$ws/DATA/JONES.LND" "$ws/DATA/NEWER.LND"
+printf '\007' | dd of="$ws/DATA/NEWER.LND" bs=1 seek=6 conv=notrunc 2>/dev/null
+e2e_keys F2
+e2e_wait_for "6 of 6  sorted by name"
+e2e_wait_for " GREEN.LND    2024-002  45 Oak Avenue        Shelbyville"
+e2e_wait_for "!NEWER.LND              (a newer version than this program reads)"
 
 e2e_keys Escape
 code="$(e2e_wait_exit)"

@@ -252,10 +252,30 @@ TEST_F(FileSelector, ADamagedReportOpensOnlyWhenAsked) {
   EXPECT_EQ(read("DATA/BROKEN.LND"), smith_.substr(0, 300));
 }
 
-TEST_F(FileSelector, AnOldVersionIsNotOpened) {
-  write("DATA/OLD.LND", report_test::report_bytes(2, std::vector<std::string>(603)));
-  EXPECT_FALSE(run(Script().press({key::kReturn, key::kEsc}), "OLD.LND").open);
-  EXPECT_EQ(text_at(23, 0, 51), "! OLD.LND: First Run Maint to Convert Old LND File.");
+// A version that the module cannot read is refused, an older one with the module's own word
+// on it, a newer one as newer.
+TEST_F(FileSelector, AVersionTheModuleCannotReadIsNotOpened) {
+  const struct {
+    const char* report;
+    int version;
+    const char* row;  // from the address column
+    const char* status;
+  } cases[] = {
+      {"OLD.LND", 2, "(an old version: convert it first)",
+       "! OLD.LND: First Run Maint to Convert Old LND File."},
+      {"NEWER.LND", 7, "(a newer version than this program reads)",
+       "! NEWER.LND is a newer version than this program reads: it cannot be opened here"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    write(std::string("DATA/") + c.report,
+          report_test::report_bytes(c.version, std::vector<std::string>(603)));
+    EXPECT_FALSE(run(Script().press({key::kReturn, key::kEsc}), c.report).open);
+    const int row = row_of(c.report);
+    EXPECT_EQ(text_at(row, 0, 1), "!");
+    EXPECT_EQ(text_at(row, 24, static_cast<int>(std::strlen(c.row))), c.row);
+    EXPECT_EQ(text_at(23, 0, static_cast<int>(std::strlen(c.status))), c.status);
+  }
 }
 
 TEST_F(FileSelector, InsStartsANewReport) {
@@ -395,6 +415,29 @@ TEST_F(FileSelector, F2SortsByNameAddressAndLastSavedInTurn) {
     EXPECT_EQ(attr_at(row_of("JONES.LND"), 1), attribute_of(5));
   }
   EXPECT_EQ(row_of("BROKEN.LND"), 6);  // the oldest last
+}
+
+// F2 reads the data directory again: a report saved by another program while the list is on
+// the screen shows, one removed goes, and the highlight and the search stay.
+TEST_F(FileSelector, F2ReadsTheDirectoryAgain) {
+  console_test::WatchedKeys watched;
+  int reads = 0;
+  watched.before_read = [&] {
+    if (++reads != 1) return;
+    write("DATA/MAPLE2.LND", listed_report("2024-003", "9 Maple Court", "Springfield", ""));
+    fs::remove(host("DATA/BROKEN.LND"));
+  };
+  for (unsigned char c : std::string("spring")) watched.add(c);
+  watched.add({key::kF2, key::kEsc});
+  platform::set_keyboard(&watched);
+  selector::run_file_selector("SMITH.LND");
+  platform::set_keyboard(&keys);
+  EXPECT_NE(row_of("MAPLE2.LND"), -1);
+  EXPECT_EQ(text_at(21, 0, 14), "Search: spring");
+  EXPECT_EQ(text_at(21, 58, 22), "2 of 4  sorted by name");
+  EXPECT_EQ(attr_at(row_of("SMITH.LND"), 1), attribute_of(5));
+  run(Script().press({key::kEsc}));
+  EXPECT_EQ(row_of("BROKEN.LND"), -1);
 }
 
 TEST_F(FileSelector, AltHShowsHelpUntilAKey) {

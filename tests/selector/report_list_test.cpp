@@ -104,7 +104,8 @@ TEST_F(ReportList, AValueLongerThanItsFieldIsCutAsTheModuleCutsIt) {
   EXPECT_EQ(entry_named(selector::list_reports(), "SMITH.LND").address, std::string(37, 'x'));
 }
 
-// Every way a file can fail to be a report, and the old versions that are still read.
+// Every way a file can fail to be a report, the old versions that are still read, and those
+// older or newer that are not.
 TEST_F(ReportList, EachConditionOfAFile) {
   const std::string good = listed_report("N1", "1 Elm St", "Town", "Client");
   std::string wrong_code = good;
@@ -131,7 +132,9 @@ TEST_F(ReportList, EachConditionOfAFile) {
        form::ReadFailure::none, "1 Elm St"},
       {"V2.LND", report_test::report_bytes(2, v4), ReportCondition::kOldVersion,
        form::ReadFailure::version, ""},
-      {"V6.LND", report_test::report_bytes(6, v4), ReportCondition::kOldVersion,
+      {"V6.LND", report_test::report_bytes(6, v4), ReportCondition::kNewerVersion,
+       form::ReadFailure::version, ""},
+      {"V255.LND", report_test::report_bytes(255, v4), ReportCondition::kNewerVersion,
        form::ReadFailure::version, ""},
       {"WRONG.LND", wrong_code, ReportCondition::kDamaged, form::ReadFailure::form_code, ""},
       {"EMPTY.LND", "", ReportCondition::kDamaged, form::ReadFailure::short_header, ""},
