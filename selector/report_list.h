@@ -13,11 +13,11 @@ namespace selector {
 
 // What the file holds, as the module would find it.
 enum class ReportCondition {
-  kReadable,     // a report the module opens with its values
-  kDamaged,      // the module cannot read it as a report (it would start a new one)
-  kOldVersion,   // a version that the maintenance program has to convert first
-  kNewerVersion, // a version newer than this program reads
-  kNotYetSaved,  // the defaults report before its first save: there is no file
+  kReadable,      // a report the module opens with its values
+  kDamaged,       // the module cannot read it as a report (it would start a new one)
+  kOldVersion,    // a version that the maintenance program has to convert first
+  kNewerVersion,  // a version newer than this program reads
+  kNotYetSaved,   // the defaults report before its first save: there is no file
 };
 
 // The values of table A that the list shows, by their place among all the

@@ -54,11 +54,11 @@ struct ConditionLook {
   const char* text;
 };
 constexpr ConditionLook kConditionLooks[] = {
-    {' ', ""},                                    // readable
-    {'!', "(cannot be read as a report)"},        // damaged
-    {'!', "(an old version: convert it first)"},  // an old version
+    {' ', ""},                                           // readable
+    {'!', "(cannot be read as a report)"},               // damaged
+    {'!', "(an old version: convert it first)"},         // an old version
     {'!', "(a newer version than this program reads)"},  // a newer version
-    {'+', "(not saved yet)"},                     // the defaults report before its first save
+    {'+', "(not saved yet)"},  // the defaults report before its first save
 };
 static_assert(std::size(kConditionLooks) ==
               static_cast<std::size_t>(ReportCondition::kNotYetSaved) + 1);

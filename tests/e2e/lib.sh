@@ -257,14 +257,19 @@ e2e_open_section() {
 }
 
 # From the section editor opened by e2e_open_section: back through the sections menu and
-# the menu page (F3 saves) to the one-line file selector, which Enter ends.
-e2e_leave_section_and_quit() {
+# the menu page (F3 saves) to the one-line file selector.
+e2e_leave_section() {
   e2e_keys F3
   e2e_wait_for "ADDENDUM WRITER SECTIONS"
   e2e_keys Escape
   e2e_wait_gone "ADDENDUM WRITER SECTIONS"
   e2e_keys F3
   e2e_wait_for "Report name (Enter to quit):"
+}
+
+# e2e_leave_section, and Enter ends the file selector.
+e2e_leave_section_and_quit() {
+  e2e_leave_section
   e2e_quit_selector
 }
 

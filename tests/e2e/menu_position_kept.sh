@@ -29,12 +29,7 @@ e2e_keys M-a
 e2e_wait_for "ADDENDUM WRITER SECTIONS"
 e2e_keys b Enter
 e2e_wait_for "Remaining Lines:"
-e2e_keys F3
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys Escape
-e2e_wait_gone "ADDENDUM WRITER SECTIONS"
-e2e_keys F3
-e2e_wait_for "Report name (Enter to quit):"
+e2e_leave_section
 e2e_keys SMITH.LND Enter
 e2e_wait_for_code B-3-1
 e2e_wait_for "**** NEIGHBORHOOD ****"
