@@ -29,12 +29,12 @@ const char* const kHelpLines[] = {
     "",
     "Marks before a name",
     "  *   in use by another copy of the form: it opens when that copy has ended",
-    "  !   the file cannot be read as a report, is an old version to convert, or is",
-    "      a newer version than this program reads",
+    "  !   not a readable report: damaged, an old version to convert, or a newer one",
     "  +   the defaults report, not saved yet",
     "",
     "A report name has at most 8 characters before the '.', and the form's extension",
     "after it; the letters A-Z, the digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~.",
+    "",
     "Press any key to go back to the list",
 };
 const int kHelpLineCount = sizeof kHelpLines / sizeof kHelpLines[0];
