@@ -34,7 +34,7 @@ bool moving_forward(int next, int key) {
 }
 
 double field_value(FieldCode f) {
-  return console::text_to_number(field_text(f), field_entry(f).width);
+  return console::text_to_grouped_number(field_text(f), field_entry(f).width);
 }
 
 void put_field_text(FieldCode f, const char* text) {
@@ -68,7 +68,7 @@ void put_right_aligned(FieldCode f, const char* text) {
 
 void copy_to_field(FieldCode f, const char* text, bool keep_text) {
   const form::FieldEntry& field = field_entry(f);
-  const double x = console::text_to_number(text, field.width);
+  const double x = console::text_to_grouped_number(text, field.width);
   if (text[0] != '\0' && (!console::number_flags().number_valid || keep_text)) {
     char copy[kNumberScratchSize];
     std::snprintf(copy, sizeof copy, "%s", text);

@@ -36,7 +36,8 @@ bool is_forced(int key);
 // The cursor goes on to a later field by a key other than Tab and Shift-Tab.
 bool moving_forward(int next, int key);
 
-// The number the field's text reads as; the number flags stay as the reading left them.
+// The number the field's text reads as (92,000 as 92000); the number flags stay as the
+// reading left them.
 double field_value(FieldCode f);
 // At most width characters of text, terminated at width.
 void put_field_text(FieldCode f, const char* text);
@@ -46,9 +47,10 @@ void put_field_number(FieldCode f, double x);
 void put_field_number(FieldCode f, double x, std::uint8_t format);
 // text right-aligned in the field's width.
 void put_right_aligned(FieldCode f, const char* text);
-// A carried text: a text that does not read as a number (or any text when keep_text is set)
-// is stored trimmed, in capitals under capitals_mode, and padded with blanks to the width; an
-// empty text, a number, or a text longer than the width is stored as its formatted number.
+// A carried text: a text that does not read as a number (N/A; 125,000 does read as one), or
+// any text when keep_text is set, is stored trimmed, in capitals under capitals_mode, and
+// padded with blanks to the width; an empty text, a number, or a text longer than the width is
+// stored as its formatted number.
 void copy_to_field(FieldCode f, const char* text, bool keep_text);
 
 // While redrawing is on: the field's underscores in its format colour and its text over them

@@ -39,7 +39,7 @@ int base_field_of(int k, const GridSettings& settings) {
 }
 
 Adjustment parse_adjustment(const char* text, double base) {
-  const double v = console::text_to_number(text, static_cast<int>(std::strlen(text)));
+  const double v = console::text_to_grouped_number(text, static_cast<int>(std::strlen(text)));
   const char* start = console::skip_spaces(text);
   const std::size_t kept = std::strspn(start, "1234567890+-/Kk.,%");
   Adjustment a{};

@@ -37,7 +37,7 @@ void strip_leading(const char* text, char* out) {
 void subject_text_for(const form::FieldEntry& destination, int subject, char* out) {
   strip_leading(field_text(grid_field(GridTable::A, subject)), out);
   if (destination.type() != form::FIELD_NUMBER) return;
-  const double x = console::text_to_number(out, static_cast<int>(kQuickTextSize - 1));
+  const double x = console::text_to_grouped_number(out, static_cast<int>(kQuickTextSize - 1));
   if (!console::number_flags().number_valid) return;
   const int width = destination.width < kQuickTextSize ? destination.width : kQuickTextSize - 1;
   console::number_to_text(x, out, width, destination.format, destination.kind);

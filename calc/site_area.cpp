@@ -105,7 +105,7 @@ std::optional<std::string> ask_extra(const ExtraQuestion& q) {
   console::put_text(kExtraRow, q.unit_col, q.unit, colour::kMessage);
   const addendum::LineAnswer answer = addendum::edit_line(kExtraRow, q.input_col, kExtraWidth, "");
   if (answer.key != key::kReturn) return std::nullopt;
-  const double x = console::text_to_number(answer.text.c_str(), kExtraWidth);
+  const double x = console::text_to_grouped_number(answer.text.c_str(), kExtraWidth);
   char extra[kNumberScratchSize];
   console::clear_number_style();
   console::number_to_text(x, extra, kExtraWidth, kExtraDecimals << 4, 0);

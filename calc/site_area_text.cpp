@@ -125,7 +125,7 @@ int parse_dimensions(double* numbers, int n, const char* text) {
 std::string site_view_text(const char* area, const char* view) {
   std::string out;
   // An area typed with a sign or in thousands (12.6K) keeps that style in the grid.
-  const double v = console::text_to_number(area, static_cast<int>(std::strlen(area)));
+  const double v = console::text_to_grouped_number(area, static_cast<int>(std::strlen(area)));
   if (v != 0) {
     bool acres = false;
     for (const char* p = area; *p != '\0' && p[1] != '\0' && !acres; ++p)

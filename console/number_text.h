@@ -33,6 +33,14 @@ void clear_number_style();
 // unpadded; characters at or beyond width are not looked at for trailing text.
 double text_to_number(const char* text, int width);
 
+// Reads the number in a field's text as text_to_number does, except that a whole part written
+// with thousands separators ("92,000", "-1,500", "$1,250,000.50": one to three digits, then
+// groups of three digits each after a comma) reads as its whole value, with the flags of the
+// same text without those commas.  Any other comma ends the number, as in text_to_number.
+// Every reading of a field as a number goes through here; lists and files whose commas
+// separate items read with text_to_number.
+double text_to_grouped_number(const char* text, int width);
+
 // Writes value into destination, which holds width + 1 bytes.  The decimals
 // (0-8) or rounding code (9-15: to a multiple of 10^(code - 8)) are the high
 // nibble of format; the number-format class choosing the zero text is the

@@ -57,7 +57,7 @@ bool ends_text_edit(int k) { return k == key::kReturn || k == key::kTab || k == 
 
 // A number parsed cleanly and ended by Enter, Tab or Shift-Tab is written back formatted.
 void format_number(const FieldEntry& field, char* t, int k) {
-  double x = console::text_to_number(t, field.width);
+  double x = console::text_to_grouped_number(t, field.width);
   if (!console::number_flags().number_valid && x == 0.0) console::is_zero_text(t, field.kind);
   if (!console::number_flags().number_valid || !ends_text_edit(k)) return;
   console::apply_field_sign_style(field.type() == FIELD_ADJUST);

@@ -1,6 +1,7 @@
 // Fuzz target for reading and writing number texts: any text, width, format
 // byte, kind byte, style flags and zero texts; the formatted text must never
-// pass its width and the destination must never be written past width + 1.
+// pass its width and the destination must never be written past width + 1, and
+// a text without commas reads with thousands separators as it reads without.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   console::reset_number_state();
   const double read = console::text_to_number(text.c_str(), width);
+  const console::NumberFlags plain = console::number_flags();
+  // A field's number with thousands separators: without any comma it reads exactly as the
+  // plain reading, value and flags.
+  const double grouped = console::text_to_grouped_number(text.c_str(), width);
+  const console::NumberFlags& g = console::number_flags();
+  if (text.find(',') == std::string::npos &&
+      (std::memcmp(&grouped, &read, sizeof read) != 0 || g.number_valid != plain.number_valid ||
+       g.explicit_sign != plain.explicit_sign || g.thousands != plain.thousands ||
+       g.unpadded != plain.unpadded)) {
+    std::abort();
+  }
+  check_format(grouped, width, format, kind);
+  console::text_to_number(text.c_str(), width);
   console::is_zero_text(text.c_str(), kind);
   console::NumberFlags& f = console::number_flags();
   f.explicit_sign = flags & 1;

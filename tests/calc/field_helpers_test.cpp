@@ -29,8 +29,11 @@ struct CopyCase {
 TEST_F(FieldHelpers, CopyToFieldStoresTextsPaddedAndNumbersFormatted) {
   const CopyCase cases[] = {
       {"number", "E-1-3", "125000", false, false, "      125000"},
-      // A comma ends a number (it does not read cleanly), so the text is kept as typed.
-      {"grouped digits", "E-1-3", "125,000", false, false, "125,000     "},
+      // Thousands separators read as the whole number; a comma elsewhere ends the number,
+      // which then does not read cleanly, so the text is kept as typed.
+      {"thousands separator", "E-1-3", "125,000", false, false, "      125000"},
+      {"separators and decimals", "E-1-3", "12,345.67", false, false, "       12346"},
+      {"a comma that is no separator", "E-1-3", "125,00", false, false, "125,00      "},
       {"letters", "E-1-3", "N/A", false, false, "N/A         "},
       {"empty", "E-1-3", "", false, false, "           0"},
       {"number kept as text", "E-1-1", "125000", true, false, "125000       "},

@@ -50,6 +50,11 @@ TEST_F(ParseAdjustment, AmountsAndPercentagesOfTheBase) {
       {"5000", 0, 5000, 0, false},        // no base: the percentage is 0
       {"Inferior", 100000, 0, 0, false},
       {"", 100000, 0, 0, false},
+      // Thousands separators: the whole amount counts, not the digits before the comma.
+      {"-1,500", 80000, -1500, -1.875, false},
+      {"  +12,000", 100000, 12000, 12, false},
+      {"1,000,000", 100000, 1000000, 1000, false},
+      {"-1,5", 80000, -1, -0.00125, false},  // not a thousands group: the comma ends it
   };
   for (const Case& c : cases) {
     const calc::Adjustment a = calc::parse_adjustment(c.text, c.base);
@@ -104,6 +109,62 @@ TEST_F(Grid, AmountsCountAtTheDecimalsTheyShow) {
   EXPECT_EQ(value("F-1-86"), " 1234.57");
   EXPECT_EQ(value("F-1-89"), "124691.3");
   EXPECT_EQ(value("F-1-87"), " 1.00");
+}
+
+// Sales prices and adjustments typed with thousands separators count as their whole values;
+// by hand: 80000 + 1600 - 3000 - 1500 = 77100, gross 6100 (7.62%), net -2900 (-3.62%); and
+// 4% of 92000 is 3680.
+TEST_F(Grid, NumbersWithThousandsSeparatorsCountWhole) {
+  struct Case {
+    const char* name;
+    const char* price;
+    const char* adjustments[3];  // F-1-20, F-1-22, F-1-24
+    const char* net;
+    const char* gross_percentage;
+    const char* net_percentage;
+    const char* indicated;
+    const char* last_adjustment;  // F-1-24 after the recomputation
+  };
+  const Case cases[] = {
+      {"separator in an adjustment",
+       "    80,000",
+       {"  +1600", "  -3000", " -1,500"},
+       "   -2900",
+       " 7.62",
+       "-3.62",
+       "   77100",
+       " -1,500"},
+      {"separator in the sales price",
+       "    92,000",
+       {"", "", "    +4%"},
+       "    3680",
+       " 4.00",
+       " 4.00",
+       "   95680",
+       "  +3680"},
+      {"no separators",
+       "     80000",
+       {"  +1600", "  -3000", "  -1500"},
+       "   -2900",
+       " 7.62",
+       "-3.62",
+       "   77100",
+       "  -1500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_value("F-1-16", c.price);
+    set_value("F-1-20", c.adjustments[0]);
+    set_value("F-1-22", c.adjustments[1]);
+    stand_on("F-1-24");
+    type("F-1-24", c.adjustments[2]);
+    leave_forward();
+    EXPECT_EQ(value("F-1-86"), c.net);
+    EXPECT_EQ(value("F-1-87"), c.gross_percentage);
+    EXPECT_EQ(value("F-1-88"), c.net_percentage);
+    EXPECT_EQ(value("F-1-89"), c.indicated);
+    EXPECT_EQ(value("F-1-24"), c.last_adjustment);
+  }
 }
 
 TEST_F(Grid, WithThePricePerUnitBasisOnlyThePricePerUnitRecomputes) {

@@ -51,6 +51,8 @@ TEST_F(Invoice, CentsComeOutRight) {
        "      1.01"},
       {"rate with a percent sign", "    200.00", "", "7.5%", "", "    200.00", "     15.00",
        "    215.00"},
+      {"thousands separators", "  1,250.00", "    250.50", "", "  1,000.00", "   1500.50", "",
+       "    500.50"},
   };
   for (const Case& c : cases) {
     for (const char* code : {"L-1-8", "L-1-10", "L-1-17", "L-1-18", "L-1-19", "L-1-20", "L-1-21"})

@@ -98,6 +98,7 @@ TEST_F(SiteAreaText, SiteViewTextFitsTheGridRow) {
       {"0.34 Acres +/-", "", "0.34"},
       {"15000 Sq.Ft. +/-", "", "15000"},
       {"15000 Sq.Ft. +/-", "Good", "15000/Good"},
+      {"15,000 Sq.Ft. +/-", "Good", "15000/Good"},  // typed with a thousands separator
       {"15000 Sq.Ft. +/-", "Panoramic Mountain View", "15000/Panoram"},
       {"Irregular", "Good", "Irregular/Goo"},
       {"", "Good", "/Good"},

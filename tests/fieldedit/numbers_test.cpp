@@ -94,10 +94,29 @@ TEST_F(NumberEditing, CalculatorTotalThatDoesNotFitTheFieldIsRefused) {
 }
 
 TEST_F(NumberEditing, TextThatIsNoNumberIsStoredAsTyped) {
-  script.add_text("12 apples");
-  script.add({key::kReturn, key::kF1});
-  edit_at("A-1-11");
-  EXPECT_EQ(value("A-1-11"), "12 apples");
+  for (const char* typed : {"12 apples", "85,00", "85.000,50"}) {
+    set_value("A-1-11", "");
+    script.add_text(typed);
+    script.add({key::kReturn, key::kF1});
+    edit_at("A-1-11");
+    EXPECT_EQ(value("A-1-11"), typed);
+  }
+}
+
+// A number typed with thousands separators is the whole number, formatted as the field shows
+// numbers.
+TEST_F(NumberEditing, ThousandsSeparatorsAreReadAsTheWholeNumber) {
+  const struct {
+    const char* typed;
+    double value;
+  } cases[] = {{"85,000", 85000}, {"1,250,000", 1250000}, {"12,500.75", 12500.75}};
+  for (const auto& c : cases) {
+    set_value("A-1-11", "");
+    script.add_text(c.typed);
+    script.add({key::kReturn, key::kF1});
+    edit_at("A-1-11");
+    EXPECT_EQ(value("A-1-11"), formatted(c.value, field("A-1-11"))) << c.typed;
+  }
 }
 
 TEST_F(NumberEditing, LeavingForwardStoresTheValueBeforeTheNextFieldIsEntered) {

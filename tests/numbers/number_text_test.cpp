@@ -86,6 +86,41 @@ TEST_F(NumberTextTest, ReadsTypedNumbersAndRecordsTheirStyle) {
   }
 }
 
+// A field's number with thousands separators reads whole; any other comma ends the number as
+// text_to_number ends it, with the same flags.
+TEST_F(NumberTextTest, ReadsThousandsSeparatorsOfAFieldsNumber) {
+  const ReadCase cases[] = {
+      {"92,000", 8, 92000, true, false, false, false},
+      {"-1,500", 7, -1500, true, true, false, false},
+      {"  +12,345.5 ", 12, 12345.5, true, true, false, false},
+      {"1,250,000", 9, 1250000, true, false, false, false},
+      {"1,234K", 8, 1234000, true, false, true, false},
+      {"$1,250,000.50", 13, 1250000.5, false, false, false, false},  // '$' is no number character
+      {"1,000 ft", 8, 1000, false, false, false, true},
+      {"1,000 ft", 6, 1000, false, false, false, false},  // the text after it lies at the width
+      {"12345", 8, 12345, true, false, false, false},
+      // Not thousands groups: read as text_to_number reads them.
+      {"1,00", 8, 1, false, false, false, true},
+      {"1,0000", 8, 1, false, false, false, true},
+      {"1,000,00", 8, 1, false, false, false, true},
+      {"1234,567", 8, 1234, false, false, false, true},
+      {"12,34,567", 9, 12, false, false, false, true},
+      {"1.000,50", 8, 1, false, false, false, true},
+      {".5,000", 8, 0.5, false, false, false, true},
+      {",500", 8, 500, false, false, false, false},
+      {"1,", 8, 1, false, false, false, true},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\" width " + std::to_string(c.width));
+    EXPECT_DOUBLE_EQ(console::text_to_grouped_number(c.text, c.width), c.value);
+    const console::NumberFlags& f = number_flags();
+    EXPECT_EQ(f.number_valid, c.valid);
+    EXPECT_EQ(f.explicit_sign, c.sign);
+    EXPECT_EQ(f.thousands, c.thousands);
+    EXPECT_EQ(f.unpadded, c.unpadded);
+  }
+}
+
 struct WriteCase {
   double value;
   int width;
