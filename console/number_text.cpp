@@ -1,9 +1,12 @@
 // Reading and writing the numbers of the form as text, with the style flags
-// (sign, thousands, padding) that carry a typed style into the formatted text.
+// (sign, thousands, padding) that carry a typed style into the formatted text,
+// and reading a field's number written with thousands separators.
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/keyboard.h"
 #include "platform/host_block.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr std::size_t kFormatBufferSize = 512;
 constexpr int kMaxDecimals = 8;
 constexpr char kNumberCharacters[] = "1234567890+- .Kk";
+// A whole part with thousands separators: one to three digits, then groups of three.
+constexpr std::size_t kMaxLeadingDigits = 3;
+constexpr std::size_t kGroupDigits = 3;
 
 // Copies the zero text of a class out of the host block, never reading past
 // its 16-byte slot even when the slot has no terminator.
@@ -27,6 +33,25 @@ void read_zero_text(int number_class, char (&out)[platform::hb::kZeroTextSize]) 
   std::size_t n = strnlen(z, platform::hb::kZeroTextSize - 1);
   std::memcpy(out, z, n);
   out[n] = '\0';
+}
+
+// Where the number in text starts: at its first digit or sign, or at the '.' before it (so .5
+// and -.5 read as fractions).
+std::size_t number_start(const char* text) {
+  std::size_t pos = 0;
+  while (text[pos] != '\0' && !is_digit(text[pos]) && text[pos] != '+' && text[pos] != '-') {
+    ++pos;
+  }
+  if (pos > 0 && text[pos - 1] == '.') --pos;
+  return pos;
+}
+
+// True when text holds a comma followed by exactly kGroupDigits digits.
+bool is_thousands_group(const char* text) {
+  if (text[0] != ',') return false;
+  for (std::size_t i = 1; i <= kGroupDigits; ++i)
+    if (!is_digit(text[i])) return false;
+  return !is_digit(text[kGroupDigits + 1]);
 }
 
 void fill_asterisks(char* destination, int width) {
@@ -62,11 +87,7 @@ double text_to_number(const char* text, int width) {
     if (std::strchr(kNumberCharacters, *p) == nullptr) f.number_valid = false;
   }
 
-  long pos = 0;
-  while (text[pos] != '\0' && !is_digit(text[pos]) && text[pos] != '+' && text[pos] != '-') {
-    ++pos;
-  }
-  if (pos > 0 && text[pos - 1] == '.') --pos;  // .5 and -.5 are fractions
+  long pos = static_cast<long>(number_start(text));
 
   double sign = 1.0;
   if (text[pos] == '+' || text[pos] == '-') {
@@ -96,6 +117,32 @@ double text_to_number(const char* text, int width) {
     f.number_valid = false;
   }
   return sign * value / divisor;
+}
+
+double text_to_grouped_number(const char* text, int width) {
+  if (text == nullptr) text = "";
+  std::size_t pos = number_start(text);
+  if (text[pos] == '.') return text_to_number(text, width);  // no whole part to group
+  if (text[pos] == '+' || text[pos] == '-') ++pos;
+  const std::size_t start = pos;
+  while (is_digit(text[pos])) ++pos;
+  const std::size_t leading = pos - start;
+  if (leading == 0 || leading > kMaxLeadingDigits || text[pos] != ',') {
+    return text_to_number(text, width);
+  }
+
+  // Every comma of the whole part must stand before a full group; "1,00" or "1,0000" is not a
+  // grouped number and reads as text_to_number reads it (the comma ends the number).
+  std::string ungrouped(text, pos);
+  int commas_within_width = 0;
+  while (text[pos] == ',') {
+    if (!is_thousands_group(text + pos)) return text_to_number(text, width);
+    if (pos < static_cast<std::size_t>(std::max(width, 0))) ++commas_within_width;
+    ungrouped.append(text + pos + 1, kGroupDigits);
+    pos += 1 + kGroupDigits;
+  }
+  ungrouped.append(text + pos);
+  return text_to_number(ungrouped.c_str(), std::max(width - commas_within_width, 0));
 }
 
 void number_to_text(double value, char* destination, int width, std::uint8_t format,

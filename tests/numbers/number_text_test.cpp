@@ -51,6 +51,22 @@ struct ReadCase {
   bool valid, sign, thousands, unpadded;
 };
 
+// Each text read by read gives its value and flags; too_wide is left alone.
+template <std::size_t N>
+void expect_reads(const ReadCase (&cases)[N], double (*read)(const char*, int)) {
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\" width " + std::to_string(c.width));
+    number_flags().too_wide = true;
+    EXPECT_DOUBLE_EQ(read(c.text, c.width), c.value);
+    const console::NumberFlags& f = number_flags();
+    EXPECT_EQ(f.number_valid, c.valid);
+    EXPECT_EQ(f.explicit_sign, c.sign);
+    EXPECT_EQ(f.thousands, c.thousands);
+    EXPECT_EQ(f.unpadded, c.unpadded);
+    EXPECT_TRUE(f.too_wide) << "reading leaves too_wide alone";
+  }
+}
+
 TEST_F(NumberTextTest, ReadsTypedNumbersAndRecordsTheirStyle) {
   const ReadCase cases[] = {
       {"", 8, 0, true, false, false, false},
@@ -73,17 +89,7 @@ TEST_F(NumberTextTest, ReadsTypedNumbersAndRecordsTheirStyle) {
       {"$12", 8, 12, false, false, false, false},
       {"12.5.3", 8, 12.5, false, false, false, true},
   };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(std::string("text \"") + c.text + "\" width " + std::to_string(c.width));
-    number_flags().too_wide = true;
-    EXPECT_DOUBLE_EQ(console::text_to_number(c.text, c.width), c.value);
-    const console::NumberFlags& f = number_flags();
-    EXPECT_EQ(f.number_valid, c.valid);
-    EXPECT_EQ(f.explicit_sign, c.sign);
-    EXPECT_EQ(f.thousands, c.thousands);
-    EXPECT_EQ(f.unpadded, c.unpadded);
-    EXPECT_TRUE(f.too_wide) << "reading leaves too_wide alone";
-  }
+  expect_reads(cases, console::text_to_number);
 }
 
 // A field's number with thousands separators reads whole; any other comma ends the number as
@@ -110,15 +116,7 @@ TEST_F(NumberTextTest, ReadsThousandsSeparatorsOfAFieldsNumber) {
       {",500", 8, 500, false, false, false, false},
       {"1,", 8, 1, false, false, false, true},
   };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(std::string("text \"") + c.text + "\" width " + std::to_string(c.width));
-    EXPECT_DOUBLE_EQ(console::text_to_grouped_number(c.text, c.width), c.value);
-    const console::NumberFlags& f = number_flags();
-    EXPECT_EQ(f.number_valid, c.valid);
-    EXPECT_EQ(f.explicit_sign, c.sign);
-    EXPECT_EQ(f.thousands, c.thousands);
-    EXPECT_EQ(f.unpadded, c.unpadded);
-  }
+  expect_reads(cases, console::text_to_grouped_number);
 }
 
 struct WriteCase {
