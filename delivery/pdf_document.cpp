@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "delivery/box_chars.h"
 #include "delivery/print_font.h"
 #include "platform/cp437.h"
 
@@ -36,29 +37,6 @@ constexpr Rgb kValueInk{0.0, 0.0, 0.0};
 constexpr Rgb kLabelInk{0.30, 0.30, 0.30};
 constexpr Rgb kFrameInk{0.42, 0.42, 0.42};
 constexpr Rgb kFooterInk{0.45, 0.45, 0.45};
-
-// The four arms of a box-drawing character, each 0 (none), 1 (single) or 2 (double).
-struct Arms {
-  std::uint8_t up, right, down, left;
-};
-constexpr std::uint8_t kFirstBoxChar = 0xB3;
-constexpr std::uint8_t kLastBoxChar = 0xDA;
-// clang-format off
-constexpr Arms kBoxArms[kLastBoxChar - kFirstBoxChar + 1] = {
-    {1, 0, 1, 0}, {1, 0, 1, 1}, {1, 0, 1, 2}, {2, 0, 2, 1},  // B3 │  B4 ┤  B5 ╡  B6 ╢
-    {0, 0, 2, 1}, {0, 0, 1, 2}, {2, 0, 2, 2}, {2, 0, 2, 0},  // B7 ╖  B8 ╕  B9 ╣  BA ║
-    {0, 0, 2, 2}, {2, 0, 0, 2}, {2, 0, 0, 1}, {1, 0, 0, 2},  // BB ╗  BC ╝  BD ╜  BE ╛
-    {0, 0, 1, 1}, {1, 1, 0, 0}, {1, 1, 0, 1}, {0, 1, 1, 1},  // BF ┐  C0 └  C1 ┴  C2 ┬
-    {1, 1, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}, {1, 2, 1, 0},  // C3 ├  C4 ─  C5 ┼  C6 ╞
-    {2, 1, 2, 0}, {2, 2, 0, 0}, {0, 2, 2, 0}, {2, 2, 0, 2},  // C7 ╟  C8 ╚  C9 ╔  CA ╩
-    {0, 2, 2, 2}, {2, 2, 2, 0}, {0, 2, 0, 2}, {2, 2, 2, 2},  // CB ╦  CC ╠  CD ═  CE ╬
-    {1, 2, 0, 2}, {2, 1, 0, 1}, {0, 2, 1, 2}, {0, 1, 2, 1},  // CF ╧  D0 ╨  D1 ╤  D2 ╥
-    {2, 1, 0, 0}, {1, 2, 0, 0}, {0, 2, 1, 0}, {0, 1, 2, 0},  // D3 ╙  D4 ╘  D5 ╒  D6 ╓
-    {2, 1, 2, 1}, {1, 2, 1, 2}, {1, 0, 0, 1}, {0, 1, 1, 0},  // D7 ╫  D8 ╪  D9 ┘  DA ┌
-};
-// clang-format on
-
-bool is_box_char(std::uint8_t ch) { return ch >= kFirstBoxChar && ch <= kLastBoxChar; }
 
 // Shades and blocks, drawn as filled rectangles: the part of the cell and how dark.
 struct Block {
@@ -93,11 +71,12 @@ struct Grid {
   double baseline(int row) const { return y(row) + (row_height - ascent - descent) / 2 + ascent; }
 };
 
-Grid grid_for(cairo_t* cr, const PaperSize& paper, std::size_t rows) {
+Grid grid_for(cairo_t* cr, const PaperSize& paper, const PrintedPage& page) {
+  const std::size_t rows = page.rows.size();
   Grid g{};
   g.left = kMargin;
   g.top = kMargin;
-  g.cell_width = (paper.width - 2 * kMargin) / kPageColumns;
+  g.cell_width = (paper.width - 2 * kMargin) / page.width();
   const double room = paper.height - 2 * kMargin - kFooterSpace;
   g.row_height = std::min(g.cell_width * kMostRowToCell, room / std::max<std::size_t>(rows, 1));
   // A monospaced font sized so that one advance is one cell.
@@ -116,7 +95,7 @@ Grid grid_for(cairo_t* cr, const PaperSize& paper, std::size_t rows) {
 // A box-drawing character as strokes from the middle of its cell to the middle of each edge
 // that has an arm, so that the lines of neighbouring cells meet.
 void draw_box_char(cairo_t* cr, const Grid& g, int row, int col, std::uint8_t ch, const Rgb& ink) {
-  const Arms& a = kBoxArms[ch - kFirstBoxChar];
+  const Arms a = box_arms(ch);
   const double x0 = g.x(col), x1 = g.x(col + 1), y0 = g.y(row), y1 = g.y(row + 1);
   const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   const double gap = g.cell_width * kDoubleLineGap;
@@ -157,8 +136,8 @@ bool is_text_cell(const PrintedCell& cell, Ink ink) {
 
 // One row: runs of text of one ink (single blanks inside a run kept) placed at their first
 // cell, and the drawn shapes.
-void draw_row(cairo_t* cr, const Grid& g, const PrintedRow& row, int r) {
-  for (int c = 0; c < kPageColumns;) {
+void draw_row(cairo_t* cr, const Grid& g, const PrintedRow& row, int r, int columns) {
+  for (int c = 0; c < columns;) {
     const PrintedCell& cell = row[c];
     if (cell.ink == Ink::blank || cell.ch == ' ' || cell.ch == 0) {
       ++c;
@@ -177,11 +156,11 @@ void draw_row(cairo_t* cr, const Grid& g, const PrintedRow& row, int r) {
     }
     const int start = c;
     std::string text;
-    while (c < kPageColumns) {
+    while (c < columns) {
       if (is_text_cell(row[c], cell.ink)) {
         text += platform::cp437_to_utf8(row[c].ch);
         ++c;
-      } else if (c + 1 < kPageColumns && printed_char(row[c]) == ' ' &&
+      } else if (c + 1 < columns && printed_char(row[c]) == ' ' &&
                  is_text_cell(row[c + 1], cell.ink)) {
         text += ' ';
         ++c;
@@ -231,9 +210,9 @@ std::string render_pdf(const std::vector<PrintedPage>& pages, const PdfOptions& 
   cairo_t* cr = cairo_create(surface);
   cairo_set_font_face(cr, font);
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    const Grid g = grid_for(cr, paper, pages[i].rows.size());
+    const Grid g = grid_for(cr, paper, pages[i]);
     for (std::size_t r = 0; r < pages[i].rows.size(); ++r)
-      draw_row(cr, g, pages[i].rows[r], static_cast<int>(r));
+      draw_row(cr, g, pages[i].rows[r], static_cast<int>(r), pages[i].width());
     draw_footer(cr, paper, options.footer_name, i + 1, pages.size());
     cairo_show_page(cr);
   }

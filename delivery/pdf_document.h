@@ -1,6 +1,7 @@
 // The PDF of a printed report: one printed page per sheet of A4 or Letter paper, text in DejaVu
-// Sans Mono on a grid of 80 columns, box-drawing characters as lines that join from cell to
-// cell, values black, labels and frames grey, the report name and page number at the foot.
+// Sans Mono on a grid of the page's columns (80, or more for a wider page), box-drawing characters
+// as lines that join from cell to cell, values black, labels and frames grey, the report name and
+// page number at the foot.
 #pragma once
 #include <string>
 #include <vector>

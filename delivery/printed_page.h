@@ -1,6 +1,7 @@
 // A page as it goes to paper: rows of 80 cells, each a code page 437 character and the ink
 // it is printed in (nothing, the grey of labels and frames, or the black of values).
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,8 +11,11 @@
 
 namespace delivery {
 
-// A printed page is as wide as the screen, also where it is longer (the addendum's sheets).
+// A printed page is as wide as the screen, also where it is longer (the addendum's sheets);
+// the sales comparison grid prints wider, with a column of item captions before the screen's.
 constexpr int kPageColumns = platform::kScreenCols;
+constexpr int kGridCaptionColumns = 23;  // 22 for the captions and one for the line after them
+constexpr int kWidestPageColumns = kPageColumns + kGridCaptionColumns;
 
 enum class Ink : std::uint8_t { blank, label, value };
 
@@ -20,12 +24,17 @@ struct PrintedCell {
   Ink ink = Ink::blank;
 };
 
-using PrintedRow = std::array<PrintedCell, kPageColumns>;
+// A row has room for the widest page; the cells past a page's width stay blank.
+using PrintedRow = std::array<PrintedCell, kWidestPageColumns>;
 
 struct PrintedPage {
   std::vector<PrintedRow> rows;
+  int columns = kPageColumns;  // kPageColumns up to kWidestPageColumns
 
-  // Writes text from a column onward in one ink; what does not fit the row is cut.
+  // The columns that print, kept within the rows' room.
+  int width() const { return std::clamp(columns, kPageColumns, kWidestPageColumns); }
+
+  // Writes text from a column onward in one ink; what does not fit the page's width is cut.
   void put(int row, int col, const std::string& text, Ink ink);
 };
 

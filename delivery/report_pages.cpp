@@ -8,6 +8,7 @@
 #include "addendum/sections.h"
 #include "delivery/field_values.h"
 #include "delivery/form_page_capture.h"
+#include "delivery/grid_print_layout.h"
 #include "form/page_draw.h"
 #include "form/screen_tables.h"
 
@@ -60,7 +61,10 @@ std::vector<PrintedPage> form_pages(const PageChoice& choice) {
     const int table = form::value_table_of_row(row);
     if (table < 0 || printed[table]) continue;
     printed[table] = true;
-    if (choice.all_pages || table_holds_value(table)) pages.push_back(capture_form_page(row));
+    if (!choice.all_pages && !table_holds_value(table)) continue;
+    PrintedPage page = capture_form_page(row);
+    lay_out_grid_for_print(page, row);
+    pages.push_back(std::move(page));
   }
   return pages;
 }

@@ -8,7 +8,7 @@ namespace delivery {
 std::string page_text(const PrintedPage& page) {
   std::string out;
   for (const PrintedRow& row : page.rows) {
-    int end = kPageColumns;
+    int end = page.width();
     while (end > 0 && printed_char(row[end - 1]) == ' ') --end;
     for (int c = 0; c < end; ++c) out += platform::cp437_to_utf8(printed_char(row[c]));
     out += '\n';
