@@ -30,9 +30,11 @@ static_assert(kItemColumn + kCaptionWidth <= kPageColumns);
 struct CaptionRow {
   int item_row, grid_row;
 };
+constexpr int kHeadingRow = 3;  // the grid's column headings, the first row with a caption
 constexpr CaptionRow kCaptionRows[] = {
-    {3, 3},   {5, 4},   {6, 6},   {7, 7},   {8, 8},   {9, 9},   {11, 10}, {12, 11}, {13, 12},
-    {14, 13}, {15, 14}, {16, 15}, {17, 16}, {18, 17}, {19, 18}, {20, 20}, {21, 21}, {22, 22},
+    {3, kHeadingRow}, {5, 4},   {6, 6},   {7, 7},   {8, 8},   {9, 9},
+    {11, 10},         {12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 15},
+    {17, 16},         {18, 17}, {19, 18}, {20, 20}, {21, 21}, {22, 22},
 };
 
 bool is_blank(const PrintedCell& cell) { return printed_char(cell) == ' ' || cell.ch == 0; }
@@ -140,10 +142,10 @@ void draw_caption_line(PrintedPage& page, int heading_row, int box_top) {
     const Arms a = box_arms(edge.ch);
     const bool in_box = bottom >= 0 && r >= box_top;
     const std::uint8_t across = in_box ? a.right : 0;
-    page.rows[r][kCaptionLineColumn] =
-        PrintedCell{box_char({static_cast<std::uint8_t>(r > heading_row), across,
-                              static_cast<std::uint8_t>(r < last), 0}),
-                    Ink::label};
+    // Upright all the way, as the grid's own lines are from the headings on; turning into the
+    // box's bottom edge on its last row.
+    const std::uint8_t down = r < last || bottom < 0 ? 1 : 0;
+    page.rows[r][kCaptionLineColumn] = PrintedCell{box_char({1, across, down, 0}), Ink::label};
     // The box's own edge gives way: its corners become the top and bottom lines.
     if (in_box && is_box_char(edge.ch))
       edge = across != 0 ? PrintedCell{box_char({0, across, 0, across}), edge.ink} : PrintedCell{};
@@ -200,12 +202,12 @@ void lay_out_grid_for_print(PrintedPage& page, int row) {
   const form::ScreenEntry& screen = form::screen_table[row];
   const int table = form::value_table_of_row(row);
   if (calc::is_table_a_page(screen.letter) || calc::is_table_b_page(screen.letter)) {
-    if (screen.frame == nullptr || screen.dividers == nullptr) return;
+    if (screen.frame == nullptr) return;
     const PrintedPage items = capture_form_page(form::screen_row(kItemPage, 0));
-    make_room_for_captions(page, screen.dividers[0].row);
+    make_room_for_captions(page, kHeadingRow);
     put_captions(page, items);
     lay_out_totals(page, table, calc::kFirstTotal, kGridCaptionColumns);
-    draw_caption_line(page, screen.dividers[0].row, screen.frame->top);
+    draw_caption_line(page, kHeadingRow, screen.frame->top);
   } else if (screen.letter == 'I') {
     lay_out_totals(page, table, calc::kCommentsFirstTotal, 0);
   }

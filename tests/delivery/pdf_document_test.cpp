@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -102,6 +103,50 @@ TEST_F(PdfDocument, PaperSizeAndEmbeddedFont) {
   EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
   const std::string a4 = make_pdf(PageChoice{}, Paper::a4);
   EXPECT_EQ(info(a4, "Page size").substr(0, 20), "595.276 x 841.89 pts");
+}
+
+// The grid prints wider, with the item captions before it: on either paper every word stays
+// inside the margins, the caption stands on the line of its values and the percentages and
+// the indicated value are words of their own.
+TEST_F(PdfDocument, GridPageWithCaptionsStaysOnTheSheet) {
+  delivery_test::set_value("D-1-1", "Sq.Ft.");
+  delivery_test::set_value("D-1-5", "Frontage");
+  delivery_test::set_value("E-1-17", "4.44");
+  delivery_test::set_value("E-1-35", "100 ft");
+  delivery_test::set_value("E-1-64", "1000000");
+  delivery_test::set_value("E-1-16", "100000");
+  delivery_test::set_value("E-1-24", "-5000");
+  delivery_test::set_value("E-1-26", "12000");
+  delivery_test::set_value("T-1-6", "Y");
+  const struct {
+    Paper paper;
+    double width;
+  } papers[] = {{Paper::letter, 612.0}, {Paper::a4, 595.276}};
+  for (const auto& p : papers) {
+    const std::string pdf = make_pdf(PageChoice{}, p.paper);
+    const std::string grid = page_text(pdf, 2);
+    ASSERT_NE(grid.find("SALES COMPARISON ANALYSIS"), std::string::npos) << grid;
+    auto line_with = [&](const std::string& what) {
+      const std::size_t at = grid.find(what);
+      if (at == std::string::npos) return std::string();
+      const std::size_t start = grid.rfind('\n', at) + 1;
+      return grid.substr(start, grid.find('\n', at) - start);
+    };
+    EXPECT_NE(line_with("Price/ Sq.Ft.").find("4.44"), std::string::npos) << grid;
+    EXPECT_NE(line_with("Frontage").find("100 ft"), std::string::npos) << grid;
+    const std::string percentages = line_with("17.00%");
+    EXPECT_NE(percentages.find(" 7.00%"), std::string::npos) << grid;
+    EXPECT_EQ(percentages.find("107000"), std::string::npos) << grid;
+    EXPECT_NE(line_with("Indicated Value").find("107000"), std::string::npos) << grid;
+    // The right edge of every word, from the boxes pdftotext gives them.
+    const std::string boxes = output_of("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -");
+    double rightmost = 0.0;
+    for (std::size_t at = boxes.find("xMax=\""); at != std::string::npos;
+         at = boxes.find("xMax=\"", at + 1))
+      rightmost = std::max(rightmost, std::stod(boxes.substr(at + 6)));
+    EXPECT_GT(rightmost, p.width / 2) << boxes;
+    EXPECT_LE(rightmost, p.width - 36.0 + 0.01) << boxes;  // the margin, half an inch
+  }
 }
 
 }  // namespace
