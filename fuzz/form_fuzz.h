@@ -26,6 +26,12 @@ struct Bytes {
   }
 };
 
+// The input's next text into field `index` of the first sub-screen of page `page`.
+inline void fill(Bytes& in, char page, int index) {
+  const int row = form::screen_row(page, 0);
+  in.text(form::value_at(row, index), form::field_at(row, index)->width);
+}
+
 // The default host segment attached, the work buffers and the field values allocated.
 inline void start_module() {
   static std::uint8_t segment[platform::kHostSegmentSize];

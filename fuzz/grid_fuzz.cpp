@@ -17,16 +17,6 @@
 #include "platform/key_codes.h"
 #include "platform/screen_memory.h"
 
-namespace {
-
-// The input's next text into a field of page `page`.
-void fill(fuzz_form::Bytes& in, char page, int index) {
-  const int row = form::screen_row(page, 0);
-  in.text(form::value_at(row, index), form::field_at(row, index)->width);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = (fuzz_form::start_module(), true);
   (void)started;
@@ -36,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           platform::hb::kNetGuideline, platform::hb::kCapitalsMode})
     platform::host().set_byte(off, in.next());
   in.text(platform::host().text(platform::hb::kQuickEntries), platform::hb::kQuickEntrySize - 1);
-  for (const int option : {3, 4}) fill(in, 'T', option);  // T-1-4 and T-1-5
+  for (const int option : {3, 4}) fuzz_form::fill(in, 'T', option);  // T-1-4 and T-1-5
   for (char page : {'E', 'O'})
-    for (int i = 0; i < 97 && in.pos < in.size; ++i) fill(in, page, i);
+    for (int i = 0; i < 97 && in.pos < in.size; ++i) fuzz_form::fill(in, page, i);
 
   form::ModuleState& st = form::state();
   st.reset();

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kMostPrintedRows = platform::kScreenRows + 1;
 
-void fill(fuzz_form::Bytes& in, char page, int index) {
-  const int row = form::screen_row(page, 0);
-  in.text(form::value_at(row, index), form::field_at(row, index)->width);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::strcpy(form::state().report_name, "SMITH.LND");
   fuzz_form::Bytes in{data, size};
   form::clear_all_values();
-  fill(in, 'T', 5);  // T-1-6
-  for (int i = 0; i < 5; ++i) fill(in, 'D', i);
-  for (int i = 2; i < 15; ++i) fill(in, 'I', i);
+  fuzz_form::fill(in, 'T', 5);  // T-1-6
+  for (int i = 0; i < 5; ++i) fuzz_form::fill(in, 'D', i);
+  for (int i = 2; i < 15; ++i) fuzz_form::fill(in, 'I', i);
   for (char page : {'E', 'O'})
-    for (int i = 0; i < 97 && in.pos < in.size; ++i) fill(in, page, i);
+    for (int i = 0; i < 97 && in.pos < in.size; ++i) fuzz_form::fill(in, page, i);
 
   for (char page : {'E', 'O', 'I'}) {
     const int row = form::screen_row(page, 0);
