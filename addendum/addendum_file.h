@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "addendum/addendum_records.h"
 #include "addendum/skip_list.h"
@@ -50,6 +51,29 @@ bool addendum_save_paths(const char* report_name, char* path, char* temp);
 // the pool lasts.  The path buffer is left as it was.
 void load_addendum(int mode, int section, const char* path, const char* report_name);
 
+// Another report's addendum file, read into memory whole before any line of this report is
+// released for a section of it (Alt-X), so that a file that does not read whole costs nothing.
+enum class OtherAddendumState {
+  kMissing,  // no file there: how an addendum without text is stored
+  kWhole,
+  kDamaged,  // there, but it cannot be opened or does not read whole
+};
+struct OtherAddendum {
+  OtherAddendumState state = OtherAddendumState::kMissing;
+  std::vector<std::uint8_t> bytes;  // the whole file when kWhole
+};
+// The largest addendum file the module writes: the version byte and a record of the longest
+// line for every line of the pool.
+constexpr std::size_t kMaxAddendumFileBytes = 1 + kPoolLines * kMaxRecordBytes;
+// Reads the addendum file at the DOS path `path` (opened for reading only and shared).  A
+// directory under that name is no file.  A file longer than kMaxAddendumFileBytes, or whose
+// runs do not read whole (see read_addendum), is kDamaged.
+OtherAddendum read_other_addendum(const char* path);
+// Section `section` of that file into the pool in place of the section's lines, as loading one
+// section of a named file does (a missing file leaves the section one empty line).  False, and
+// nothing changed, for a damaged file or a section outside the table.
+bool load_other_section(const OtherAddendum& file, int section);
+
 // Writes the addendum of the report `report_name`.  The file is written under the
 // temporary name and renamed over the addendum file only when every write
 // succeeded; when no section holds user text the addendum file is deleted
@@ -63,8 +87,8 @@ int save_addendum(const char* report_name);
 // sections' runs.  False when not even the version byte could be read.
 // `from_path` tells a named file of mode kLoadSection from the defaults.
 // *whole (when given) tells whether the file read whole: every section's run
-// to its end, every record one a line can hold, the pool large enough, and
-// nothing after the last section.
+// to its end, every record one a line can hold, no more records than the
+// pool has lines, the pool large enough, and nothing after the last section.
 bool read_addendum(ByteSource& file, int mode, int section, bool from_path, bool* whole = nullptr);
 
 // The report's own addendum file, when the load found it there but could not

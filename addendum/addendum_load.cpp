@@ -3,6 +3,8 @@
 // upgrade of version 1 files and the fallbacks to the default text.
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
@@ -38,13 +40,24 @@ struct LoadPlan {
   bool fill_from_defaults;  // an empty or missing requested section takes the defaults
   bool exhausted = false;   // the pool ran out: nothing more of this file is loaded
   bool whole = true;        // every run read to its end, every record sound
+  int records = 0;          // records read whole, of every section
 
   bool requested(int s) const { return mode == kLoadReport || section == -1 || section == s; }
 };
 
+// A section of no section table row: reading for it only walks the file's runs.
+constexpr int kNoSection = -2;
+
 void give_empty_line(int s) {
   int n = alloc_line();
   if (n >= 0) append_line(s, n);
+}
+
+// Every section ends a load with at least one line while the pool lasts.
+void give_lines_to_empty_sections() {
+  for (int s = 0; s < kSectionCount; ++s) {
+    if (section_first(s) == kNoLine) give_empty_line(s);
+  }
 }
 
 // Reads the records of section s's run.  Records are read whole and checked
@@ -59,6 +72,7 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
       plan.whole = false;
       return;
     }
+    ++plan.records;
     if (record.is_empty_marker()) {
       if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr, nullptr);
       return;
@@ -151,6 +165,8 @@ bool read_addendum(ByteSource& file, int mode, int section, bool from_path, bool
   // Nothing follows the last section in a file this module writes.
   std::uint8_t after_last = 0;
   if (plan.exhausted || file.read(&after_last, 1) != 0) plan.whole = false;
+  // Each record stands for at least one line of the pool it was saved from.
+  if (plan.records > kPoolLines) plan.whole = false;
   if (whole != nullptr) *whole = plan.whole;
   return true;
 }
@@ -186,10 +202,42 @@ void load_addendum(int mode, int section, const char* path, const char* report_n
   }
   if (!read && mode == kLoadReport) load_addendum(kLoadSection, -1, nullptr, nullptr);
   if (mode == kLoadReport) note_whole_or_not(file_path, whole, report_name);
+  give_lines_to_empty_sections();
+}
 
-  for (int s = 0; s < kSectionCount; ++s) {
-    if (section_first(s) == kNoLine) give_empty_line(s);
+OtherAddendum read_other_addendum(const char* path) {
+  OtherAddendum file;
+  const int attributes = platform::dos_get_attributes(path);
+  if (attributes < 0 || (attributes & platform::kAttrDirectory) != 0) return file;
+  file.state = OtherAddendumState::kDamaged;
+  const int handle = platform::dos_open(path, platform::kOpenRead | platform::kShareDenyNone);
+  if (handle < 0) return file;
+  // One byte more than the largest file tells a longer one.
+  std::vector<std::uint8_t> bytes(kMaxAddendumFileBytes + 1);
+  DosFileSource source(handle);
+  const std::size_t size = source.read(bytes.data(), bytes.size());
+  platform::dos_close(handle);
+  if (size > kMaxAddendumFileBytes) return file;
+  bytes.resize(size);
+  MemorySource runs(bytes.data(), bytes.size());
+  bool whole = false;
+  if (!read_addendum(runs, kLoadSection, kNoSection, true, &whole) || !whole) return file;
+  file.state = OtherAddendumState::kWhole;
+  file.bytes = std::move(bytes);
+  return file;
+}
+
+bool load_other_section(const OtherAddendum& file, int section) {
+  if (file.state == OtherAddendumState::kDamaged || section < 0 || section >= kSectionCount)
+    return false;
+  if (file.state == OtherAddendumState::kWhole) {
+    MemorySource source(file.bytes.data(), file.bytes.size());
+    read_addendum(source, kLoadSection, section, true);
+  } else {
+    free_section_lines(section);
   }
+  give_lines_to_empty_sections();
+  return true;
 }
 
 }  // namespace addendum

@@ -47,9 +47,9 @@ class ChainSetAside {
 // The source's section loaded into free lines of the pool as a chain of its own, starting at
 // its first text line (the rulers and default text before it are released): the chain's first
 // line, or -1 when it holds no text (nothing of it is then kept).
-int load_source_chain(int section, const char* path) {
+int load_source_chain(int section, const addendum::OtherAddendum& file) {
   ChainSetAside own(section);
-  addendum::load_addendum(addendum::kLoadSection, section, path, nullptr);
+  addendum::load_other_section(file, section);
   int first = addendum::first_text_line(section, 0);
   if (first >= 0 && line(first).text[0] == '\0' && line(first).next == kNoLine) first = -1;
   int cur = addendum::section_first(section);
@@ -150,7 +150,7 @@ void follow_split(int index, int position, int tail) {
 // split there first, and the chain goes between its two halves.  A ruler line is never split.
 // At the start of the line the chain's first line becomes the current line; otherwise the
 // cursor stays where it was.  A split is undone when the source holds no text to put there.
-int insert_chain(int section, int index, int position, const char* path) {
+int insert_chain(int section, int index, int position, const addendum::OtherAddendum& file) {
   const int length = addendum::line_length(index);
   const bool ruler = addendum::has_flag(index, addendum::LINE_RULER);
   int tail = -1;
@@ -158,7 +158,7 @@ int insert_chain(int section, int index, int position, const char* path) {
     tail = split_line_at(index, position);
     if (tail < 0) return 0;
   }
-  const int first = load_source_chain(section, path);
+  const int first = load_source_chain(section, file);
   if (first < 0) {
     if (tail >= 0) join_split(section, index, tail);
     return 0;
@@ -194,21 +194,26 @@ int extract_addendum_section(int section, int line_index, int position) {
   }
   char addendum_path[addendum::kPathBufferSize];
   if (!source_addendum_path(path, addendum_path)) return 0;
+  // The source's addendum is read whole before any line of the section is released.
+  const addendum::OtherAddendum file = addendum::read_other_addendum(addendum_path);
+  if (file.state == addendum::OtherAddendumState::kDamaged) {
+    show_bad_report(kExtractSectionTitle, kBadAddendum);
+    return 0;
+  }
   if (placement == 'R') {
-    addendum::free_section_lines(section);
-    addendum::load_addendum(addendum::kLoadSection, section, addendum_path, nullptr);
+    addendum::load_other_section(file, section);
     drop_block();
     move_cursor(addendum::section_first(section), 0);
     return 1;
   }
   if (placement == 'A') {
-    const int first = load_source_chain(section, addendum_path);
+    const int first = load_source_chain(section, file);
     if (first < 0) return 0;
     link_after(first, addendum::last_line(section));
     move_cursor(first, 0);
     return 1;
   }
-  return insert_chain(section, line_index, position, addendum_path);
+  return insert_chain(section, line_index, position, file);
 }
 
 }  // namespace form

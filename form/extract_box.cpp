@@ -123,9 +123,9 @@ bool source_report_path(const char* typed, char* path) {
   return in_data_directory(name, path);
 }
 
-void show_bad_report(const char* title) {
+void show_bad_report(const char* title, const char* message) {
   ExtractBox box(title);
-  console::put_text(kQuestionRow, kBadReportCol, kBadReport, colour::kBox);
+  console::put_text(kQuestionRow, kBadReportCol, message, colour::kBox);
   console::beep();
   console::get_key();
   box.close();

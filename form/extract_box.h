@@ -43,6 +43,8 @@ constexpr ExtractMessage kFileNotFound{"Error...File not found!", 28};
 constexpr ExtractMessage kInvalidComparable{"Error...Invalid Comparable Number!", 22};
 constexpr ExtractMessage kInvalidResponse{"Error...Invalid Response!", 22};
 constexpr char kBadReport[] = "Error...Incompatible or Bad Report!";
+// The other report's addendum file is there but does not read whole: none of it is taken.
+constexpr char kBadAddendum[] = "Error...Incompatible or Bad Addendum!";
 
 // The box on the screen for as long as it lives (saved one row and one column larger for its
 // shadow, drawn in colour 11 with its title); the status row is kept too, since the text editor
@@ -82,8 +84,8 @@ class ExtractBox {
 // fit.  `path` is kPathBufferSize bytes.
 bool source_report_path(const char* typed, char* path);
 
-// "Error...Incompatible or Bad Report!" in the box opened again with its title, a beep and a
-// key: the source was refused.
-void show_bad_report(const char* title);
+// "Error...Incompatible or Bad Report!" (or the message given) in the box opened again with
+// its title, a beep and a key: the source was refused.
+void show_bad_report(const char* title, const char* message = kBadReport);
 
 }  // namespace form

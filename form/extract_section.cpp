@@ -10,6 +10,7 @@
 #include "addendum/sections.h"
 #include "addendum/work_buffers.h"
 #include "console/keyboard.h"
+#include "console/screen.h"
 #include "form/extract_box.h"
 #include "form/extract_source.h"
 #include "form/field_editor.h"
@@ -20,6 +21,7 @@
 #include "form/screen_tables.h"
 #include "form/value_store.h"
 #include "platform/key_codes.h"
+#include "platform/screen_memory.h"
 
 namespace form {
 
@@ -46,34 +48,62 @@ void draw_copied_field(int row, int j, int head) {
   draw_field(fields, values, j, screen_table[row].geometries);
 }
 
-// The section of a copied field's code is taken from the source's addendum file once the
-// appraiser has said yes (asked at the first such field).
-void take_section(const char* code, const char* source_path, SectionsWanted* wanted) {
+// The section of a copied field's code is taken from the source's addendum file (null when
+// its path does not fit) once the appraiser has said yes (asked at the first such field).
+// False when the appraiser wants the sections and the file does not read whole: the extract
+// is refused, and no section has been released.
+bool take_section(const char* code, const addendum::OtherAddendum* file, SectionsWanted* wanted) {
   const int section = addendum::section_of_code(code);
-  if (section < 0 || *wanted == SectionsWanted::kNo) return;
+  if (section < 0 || *wanted == SectionsWanted::kNo) return true;
   if (*wanted == SectionsWanted::kAsk) {
     ExtractBox box(kExtractSectionTitle);
     const char answer = box.ask_letter(kAddendumQuestion, "YN");
     *wanted = answer == 'Y' ? SectionsWanted::kYes : SectionsWanted::kNo;
-    if (*wanted == SectionsWanted::kNo) return;
+    if (*wanted == SectionsWanted::kNo) return true;
   }
-  char addendum_path[addendum::kPathBufferSize];
-  if (!source_addendum_path(source_path, addendum_path)) return;
-  addendum::free_section_lines(section);
-  addendum::load_addendum(addendum::kLoadSection, section, addendum_path, nullptr);
+  if (file == nullptr) return true;
+  if (file->state == addendum::OtherAddendumState::kDamaged) {
+    show_bad_report(kExtractSectionTitle, kBadAddendum);
+    return false;
+  }
+  addendum::load_other_section(*file, section);
+  return true;
 }
+
+// The open report's values, the field editor's state and the screen before the copy, put back
+// when the extract is refused half-way: nothing of it is then left.
+class BeforeCopy {
+ public:
+  BeforeCopy() : editor_(field_editor_state()), cells_(platform::screen_memory().cells) {
+    keep_open_values(&values_);
+    console::read_cursor(&cursor_row_, &cursor_col_);
+  }
+  void put_back() const {
+    put_back_open_values(values_);
+    field_editor_state() = editor_;
+    platform::screen_memory().cells = cells_;
+    console::set_cursor(cursor_row_, cursor_col_);
+  }
+
+ private:
+  SourceReport values_;
+  FieldEditorState editor_;
+  decltype(platform::ScreenMemory::cells) cells_;
+  int cursor_row_ = 0, cursor_col_ = 0;
+};
 
 // Every value table of the page letter from the source, field by field: the field is entered
 // as the editor enters it (its texts kept for the triggers' changed test), takes the source's
 // value, and is left with Enter through the exit triggers, which draw only on the screen that
-// is on view.
-void copy_section(const SourceReport& source, const char* source_path, int letter, int page_sub) {
+// is on view.  False when the extract was refused at the addendum question.
+bool copy_section(const SourceReport& source, const addendum::OtherAddendum* file, int letter,
+                  int page_sub) {
   ModuleState& st = state();
   SectionsWanted wanted = SectionsWanted::kAsk;
   for (int i = 0;; ++i) {
     const int row = screen_row(static_cast<char>(letter), i);
     const int table = value_table_of_row(row);
-    if (table < 0) break;
+    if (table < 0) return true;
     const FieldEntry* fields = screen_table[row].fields;
     char** values = row_values(row);
     const bool on_view = i == page_sub;
@@ -95,7 +125,7 @@ void copy_section(const SourceReport& source, const char* source_path, int lette
       if (on_view) draw_copied_field(row, j, head);
       char code[kEditorCodeSize];
       field_code(row, j, code, sizeof code);
-      take_section(code, source_path, &wanted);
+      if (!take_section(code, file, &wanted)) return false;
     }
   }
 }
@@ -113,21 +143,32 @@ void extract_section() {
     show_bad_report(kExtractSectionTitle);
     return;
   }
+  // The source's addendum is read whole before anything changes.
+  char addendum_path[addendum::kPathBufferSize];
+  const bool placed = source_addendum_path(path, addendum_path);
+  const addendum::OtherAddendum file =
+      placed ? addendum::read_other_addendum(addendum_path) : addendum::OtherAddendum{};
+  const BeforeCopy before;
   ModuleState& st = state();
   const int page = st.current_page, sub = st.current_subscreen, field = st.current_field;
   const int screen = st.current_screen;
-  copy_section(source, path, page, sub);
+  const bool copied = copy_section(source, placed ? &file : nullptr, page, sub);
   st.current_page = page;
   st.current_subscreen = sub;
   st.current_field = field;
   st.current_screen = screen;
+  calc::set_redraw_enabled(true);
+  if (!copied) {
+    before.put_back();
+    console::clear_keys();
+    return;
+  }
   // The field under the cursor keeps the texts it has now, as when the editor enters it.
   if (field >= 0 && screen >= 0 && screen < kScreenCount) {
     st.current_field = -1;
     snapshot_field(screen_table[screen].fields, row_values(screen), field);
     st.current_field = field;
   }
-  calc::set_redraw_enabled(true);
   calc::run_draw_triggers(0, 0);
   console::clear_keys();
 }

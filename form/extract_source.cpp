@@ -2,12 +2,14 @@
 // addendum file.
 #include "form/extract_source.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "addendum/addendum_file.h"
 #include "addendum/addendum_places.h"
 #include "addendum/work_buffers.h"
 #include "form/report_reader.h"
+#include "form/value_store.h"
 #include "platform/dos_files.h"
 #include "platform/host_block.h"
 
@@ -77,6 +79,30 @@ void SourceReport::set(int table, int field, const char* text, std::size_t lengt
 bool read_source_report(const char* path, SourceReport* source) {
   CopySink sink(source);
   return scan_report_file(path, sink).failure == ReadFailure::none;
+}
+
+void keep_open_values(SourceReport* values) {
+  for (int t = 0; t < kValueTableCount; ++t) {
+    char* const* slots = table_values(t);
+    if (slots == nullptr) continue;
+    const FieldEntry* fields = value_tables[t].fields;
+    for (int f = 0; !fields[f].is_end(); ++f)
+      values->set(t, f, slots[f], strnlen(slots[f], fields[f].width));
+  }
+}
+
+void put_back_open_values(const SourceReport& values) {
+  for (int t = 0; t < kValueTableCount; ++t) {
+    char* const* slots = table_values(t);
+    if (slots == nullptr) continue;
+    const FieldEntry* fields = value_tables[t].fields;
+    for (int f = 0; !fields[f].is_end(); ++f) {
+      const std::string& text = values.value(t, f);
+      const std::size_t length = std::min<std::size_t>(text.size(), fields[f].width);
+      std::memcpy(slots[f], text.data(), length);
+      slots[f][length] = '\0';
+    }
+  }
 }
 
 bool names_a_file(const char* path) {

@@ -28,6 +28,11 @@ class SourceReport {
 // read or lacks its marker gives false, and *source is then of no use.
 bool read_source_report(const char* path, SourceReport* source);
 
+// The open report's own values into *values, and back from there into the open report: what an
+// extract refused half-way puts back.
+void keep_open_values(SourceReport* values);
+void put_back_open_values(const SourceReport& values);
+
 // Whether the DOS path names a file (a directory is none).
 bool names_a_file(const char* path);
 

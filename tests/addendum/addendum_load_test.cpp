@@ -77,12 +77,12 @@ class TakeSection : public AddendumLoad {
       set_section(s, {{"own " + std::to_string(s)}, {"line", LINE_PARA_END | LINE_STAR}});
     fs::create_directory(host("OTHER"));
   }
-  // Frees the section and loads it from C:\OTHER\JONES.LNA the way the
+  // Reads C:\OTHER\JONES.LNA whole and puts the section in place of this one the way the
   // extraction does: the path is built into the path buffer and passed on.
   void take(int section) {
-    addendum::free_section_lines(section);
     ASSERT_TRUE(addendum::build_path("C:", "\\OTHER\\", "JONES.LNA"));
-    addendum::load_addendum(kLoadSection, section, addendum::path_buffer(), nullptr);
+    const addendum::OtherAddendum file = addendum::read_other_addendum(addendum::path_buffer());
+    EXPECT_TRUE(addendum::load_other_section(file, section));
   }
   Lines own(int s) const {
     return {{"own " + std::to_string(s)}, {"line", LINE_PARA_END | LINE_STAR}};
@@ -130,6 +130,55 @@ TEST_F(TakeSection, MissingFileLeavesTheSectionOneEmptyLine) {
   take(4);
   EXPECT_EQ(section_lines(4), kOneEmptyLine);
   EXPECT_EQ(section_lines(5), own(5));
+}
+
+// Another report's file is read whole before anything is taken: a missing file (or a directory
+// of that name) is an addendum without text; one that does not read whole by the rules of the
+// report's own file is refused, and taking a section from it changes nothing.
+TEST_F(TakeSection, AFileThatDoesNotReadWholeIsRefused) {
+  using State = addendum::OtherAddendumState;
+  std::vector<Lines> texts(9);
+  texts[4] = {{"their text"}, {"goes on", LINE_PARA_END}};
+  const std::string sound = addendum_bytes(2, texts);
+  // Eight markers and the lines of section 4: as many records as the pool has lines, one more.
+  std::vector<Lines> as_many(9), too_many(9);
+  as_many[4] = Lines(addendum::kPoolLines - 8, Line{"x"});
+  too_many[4] = Lines(addendum::kPoolLines - 7, Line{"x"});
+  const std::string too_long = std::string(1, '\x5A') + std::string(90, 'x');  // L = 90
+  const struct {
+    const char* name;
+    bool present;  // false: no file
+    std::string file;
+    State state;
+  } cases[] = {
+      {"no file", false, "", State::kMissing},
+      {"sound", true, sound, State::kWhole},
+      {"version 1", true, addendum_bytes(1, std::vector<Lines>(6, one("v1"))), State::kWhole},
+      {"empty", true, "", State::kDamaged},
+      {"cut in the last record", true, sound.substr(0, sound.size() - 2), State::kDamaged},
+      {"a byte after the last section", true, sound + "\x01", State::kDamaged},
+      {"a record no line can hold", true, "\x02" + too_long + sound.substr(1), State::kDamaged},
+      {"as many records as the pool has lines", true, addendum_bytes(2, as_many), State::kWhole},
+      {"more records than the pool has lines", true, addendum_bytes(2, too_many),
+       State::kDamaged},
+      {"longer than any addendum", true,
+       sound + std::string(addendum::kMaxAddendumFileBytes, 'x'), State::kDamaged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(host("OTHER/JONES.LNA"));
+    if (c.present) write_file("OTHER/JONES.LNA", c.file);
+    ASSERT_TRUE(addendum::build_path("C:", "\\OTHER\\", "JONES.LNA"));
+    const addendum::OtherAddendum file = addendum::read_other_addendum(addendum::path_buffer());
+    EXPECT_EQ(file.state, c.state);
+    if (c.state != State::kDamaged) continue;
+    EXPECT_FALSE(addendum::load_other_section(file, 4));
+    for (int s = 0; s < addendum::kSectionCount; ++s) EXPECT_EQ(section_lines(s), own(s)) << s;
+  }
+  fs::remove(host("OTHER/JONES.LNA"));
+  fs::create_directory(host("OTHER/JONES.LNA"));
+  ASSERT_TRUE(addendum::build_path("C:", "\\OTHER\\", "JONES.LNA"));
+  EXPECT_EQ(addendum::read_other_addendum(addendum::path_buffer()).state, State::kMissing);
 }
 
 TEST_F(AddendumLoad, PoolRunningOutStopsTheSectionAndLoadsNothingAfterIt) {
