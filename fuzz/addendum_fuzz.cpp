@@ -1,6 +1,8 @@
 // libFuzzer target for the addendum reader: any bytes as an addendum file, read
-// in one of the three load modes.  Checks that the pool stays sound, and that
-// sections with user text come back unchanged after a save and a new load.
+// in one of the three load modes and as another report's file that Alt-X takes
+// a section of.  Checks that the pool stays sound, that a refused file changes
+// nothing, and that sections with user text come back unchanged after a save
+// and a new load.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr char kReport[] = "FUZZ.LND";
+constexpr char kSavedPath[] = "C:\\FUZZ.LNA";  // where the save of kReport writes
+constexpr char kOtherPath[] = "C:\\OTHER.LNA";
 
 struct Line {
   std::string text;
@@ -73,6 +77,23 @@ void check_pool() {
   check(addendum::count_free_lines() == counter);
 }
 
+// Sections already holding a line each, as when one section is replaced.
+void fill_every_section() {
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    int n = addendum::alloc_line();
+    std::strcpy(addendum::line(n).text, "present");
+    addendum::append_line(s, n);
+  }
+}
+
+// The bytes as the file at kOtherPath.
+void write_other(const std::uint8_t* data, std::size_t size) {
+  const int handle = platform::dos_create(kOtherPath);
+  check(handle >= 0);
+  check(platform::dos_write(handle, data, size) == static_cast<long>(size));
+  platform::dos_close(handle);
+}
+
 void restart_pool() {
   addendum::reset_line_pool();
   addendum::reset_sections();
@@ -87,16 +108,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // The first byte chooses the mode and the section; the rest is the file.
   const std::uint8_t pick = data[0];
+  // The same bytes as another report's addendum file, one section of which Alt-X takes: read
+  // whole first, a file refused changes nothing, one taken changes only that section.
+  const int wanted = (pick >> 2) % addendum::kSectionCount;
+  write_other(data + 1, size - 1);
+  restart_pool();
+  fill_every_section();
+  const addendum::OtherAddendum other = addendum::read_other_addendum(kOtherPath);
+  check(other.state != addendum::OtherAddendumState::kMissing);
+  check(addendum::load_other_section(other, wanted) ==
+        (other.state == addendum::OtherAddendumState::kWhole));
+  check_pool();
+  for (int s = 0; s < addendum::kSectionCount; ++s) {
+    if (s != wanted || other.state == addendum::OtherAddendumState::kDamaged)
+      check(chain(s) == Lines{{"present", 0, 0}});
+  }
+  if (size - 1 > addendum::kMaxAddendumFileBytes)
+    check(other.state == addendum::OtherAddendumState::kDamaged);
+
   addendum::MemorySource file(data + 1, size - 1);
   restart_pool();
-  if (pick & 0x80) {
-    // Sections already holding lines, as when one section is replaced.
-    for (int s = 0; s < addendum::kSectionCount; ++s) {
-      int n = addendum::alloc_line();
-      std::strcpy(addendum::line(n).text, "present");
-      addendum::append_line(s, n);
-    }
-  }
+  if (pick & 0x80) fill_every_section();
   const int mode = (pick & 3) == 0 ? addendum::kLoadReport : addendum::kLoadSection;
   const int section = ((pick >> 2) & 15) % 10 - 1;
   addendum::read_addendum(file, mode, section, (pick & 3) == 2);
@@ -117,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before.push_back(chain(s));
   }
   if (addendum::save_addendum(kReport) != 0) __builtin_trap();
+  // ... and another report takes it whole (or, without text, finds no file).
+  check(addendum::read_other_addendum(kSavedPath).state != addendum::OtherAddendumState::kDamaged);
   restart_pool();
   addendum::load_addendum(addendum::kLoadReport, -1, nullptr, kReport);
   check_pool();

@@ -159,10 +159,9 @@ TEST_F(TakeSection, AFileThatDoesNotReadWholeIsRefused) {
       {"a byte after the last section", true, sound + "\x01", State::kDamaged},
       {"a record no line can hold", true, "\x02" + too_long + sound.substr(1), State::kDamaged},
       {"as many records as the pool has lines", true, addendum_bytes(2, as_many), State::kWhole},
-      {"more records than the pool has lines", true, addendum_bytes(2, too_many),
+      {"more records than the pool has lines", true, addendum_bytes(2, too_many), State::kDamaged},
+      {"longer than any addendum", true, sound + std::string(addendum::kMaxAddendumFileBytes, 'x'),
        State::kDamaged},
-      {"longer than any addendum", true,
-       sound + std::string(addendum::kMaxAddendumFileBytes, 'x'), State::kDamaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,8 +30,7 @@ const Damage kDamages[] = {
      }},
     {"BytesAfterTheLastSection", [](std::string b) { return b + "x"; }},
     {"NoVersionByte", [](std::string) { return std::string(); }},
-    {"LongerThanAnyAddendum",
-     [](std::string b) { return b + std::string(40000, '\0'); }},
+    {"LongerThanAnyAddendum", [](std::string b) { return b + std::string(40000, '\0'); }},
 };
 
 // Where Alt-X is pressed, the answers typed into the box (each with Enter) and the extract.
@@ -88,8 +87,7 @@ class BadAddendum : public ExtractFixture {
     std::vector<Texts> out;
     for (int s = 0; s < addendum::kSectionCount; ++s) {
       Texts lines;
-      for (int l = addendum::section_first(s); addendum::valid_line(l);
-           l = addendum::line(l).next)
+      for (int l = addendum::section_first(s); addendum::valid_line(l); l = addendum::line(l).next)
         lines.emplace_back(addendum::line(l).text);
       out.push_back(lines);
     }
@@ -104,7 +102,7 @@ class BadAddendum : public ExtractFixture {
 };
 
 class AddendumRefused : public BadAddendum,
-                public ::testing::WithParamInterface<std::tuple<Damage, Entry>> {};
+                        public ::testing::WithParamInterface<std::tuple<Damage, Entry>> {};
 
 TEST_P(AddendumRefused, TheOpenReportAndItsAddendumStayAsTheyWere) {
   const Damage& d = std::get<0>(GetParam());
