@@ -30,7 +30,8 @@ const Damage kDamages[] = {
      }},
     {"BytesAfterTheLastSection", [](std::string b) { return b + "x"; }},
     {"NoVersionByte", [](std::string) { return std::string(); }},
-    {"LongerThanAnyAddendum", [](std::string b) { return b + std::string(40000, '\0'); }},
+    {"LongerThanAnyAddendum",
+     [](std::string b) { return b + std::string(addendum::kMaxAddendumFileBytes, '\0'); }},
 };
 
 // Where Alt-X is pressed, the answers typed into the box (each with Enter) and the extract.
