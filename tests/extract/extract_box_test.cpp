@@ -64,6 +64,22 @@ TEST_F(Box, ANameWithoutAFileIsAskedAgain) {
   EXPECT_EQ(keys.question_rows.back().substr(13, 18), "Comparable Number:");
 }
 
+// The key a message waits for only takes the message away, Esc as well as any other: the name
+// is then asked for again, empty, and Esc there gives the extract up.
+TEST_F(Box, TheKeyAMessageWaitsForOnlyTakesItAway) {
+  open("F-1-13");
+  answer({"NOBODY"});
+  keys.add(key::kEsc);  // the key the message waits for
+  keys.add(key::kEsc);  // at "Report Name:" again
+  form::extract_comps();
+  EXPECT_EQ(keys.pending(), 0u);
+  ASSERT_EQ(keys.message_rows.size(), keys.question_rows.size());
+  const std::size_t last = keys.question_rows.size() - 1;
+  EXPECT_EQ(keys.message_rows[last - 1].substr(28, 23), "Error...File not found!");
+  EXPECT_EQ(keys.question_rows[last].substr(13, 53), "Report Name: " + std::string(40, '_'));
+  EXPECT_EQ(keys.message_rows[last].find("Error"), std::string::npos);
+}
+
 struct AnswerCase {
   const char* name;
   std::vector<const char*>
