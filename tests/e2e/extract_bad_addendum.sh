@@ -11,15 +11,20 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 message="Error...Incompatible or Bad Addendum!"
 
+# From a page: the section editor of the neighbourhood comments, by way of the menu page.
+open_section_b() {
+  e2e_keys F1
+  e2e_wait_for "Please Make a Selection < >"
+  e2e_keys M-a
+  e2e_wait_for "ADDENDUM WRITER SECTIONS"
+  e2e_keys B Enter
+  e2e_wait_for "Remaining Lines:"
+}
+
 # JONES gets an addendum of its own, then loses all but its first 40 bytes.
 e2e_start "'$build/menuhost' --workspace '$ws' JONES.LND"
 e2e_wait_for "**** SUBJECT ****"
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys M-a
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys B Enter
-e2e_wait_for "Remaining Lines:"
+open_section_b
 e2e_keys -l "Jones wrote about the neighbourhood at some length here."
 e2e_wait_for "Jones wrote about"
 e2e_keys F3
@@ -37,12 +42,7 @@ mv "$jones.cut" "$jones"
 e2e_keys -l SMITH.LND
 e2e_keys Enter
 e2e_wait_for "**** SUBJECT ****"
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys M-a
-e2e_wait_for "ADDENDUM WRITER SECTIONS"
-e2e_keys B Enter
-e2e_wait_for "Remaining Lines:"
+open_section_b
 for i in 1 2 3; do
   e2e_keys -l "Smith line $i"
   e2e_keys Enter

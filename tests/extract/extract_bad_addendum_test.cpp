@@ -74,24 +74,9 @@ class BadAddendum : public ExtractFixture {
       set_section(s, own);
     }
   }
-  static void set_section(int section, const Texts& lines) {
-    addendum::free_section_lines(section);
-    for (const std::string& text : lines) {
-      const int l = addendum::alloc_line();
-      ASSERT_GE(l, 0);
-      std::snprintf(addendum::line(l).text, sizeof addendum::line(l).text, "%s", text.c_str());
-      addendum::append_line(section, l);
-    }
-    addendum::line(addendum::last_line(section)).flags |= addendum::LINE_PARA_END;
-  }
   static std::vector<Texts> all_sections() {
     std::vector<Texts> out;
-    for (int s = 0; s < addendum::kSectionCount; ++s) {
-      Texts lines;
-      for (int l = addendum::section_first(s); addendum::valid_line(l); l = addendum::line(l).next)
-        lines.emplace_back(addendum::line(l).text);
-      out.push_back(lines);
-    }
+    for (int s = 0; s < addendum::kSectionCount; ++s) out.push_back(section_lines(s));
     return out;
   }
   std::filesystem::path source_addendum() const { return dir_ / "ADDENDUM" / "JONES.LNA"; }

@@ -1,7 +1,9 @@
 // Fixture for the extracts: the field editor's fixture (pages, values, line pool) with the data,
-// addendum and defaults directories on drive C:, other reports written there byte by byte, the
-// answers typed into the extract box, and what the box showed when each key was read.
+// addendum and defaults directories on drive C:, other reports written there byte by byte,
+// addendum sections as lines of text, the answers typed into the extract box, and what the box
+// showed when each key was read.
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -95,6 +97,26 @@ class ExtractFixture : public fieldedit_test::EditorFixture {
       keys.add_text(a);
       keys.add(key::kReturn);
     }
+  }
+
+  // A section's chain as one line of text each.
+  static std::vector<std::string> section_lines(int section) {
+    std::vector<std::string> out;
+    for (int l = addendum::section_first(section); addendum::valid_line(l);
+         l = addendum::line(l).next)
+      out.emplace_back(addendum::line(l).text);
+    return out;
+  }
+  // The section holds these lines, the last one ending its paragraph.
+  static void set_section(int section, const std::vector<std::string>& lines) {
+    addendum::free_section_lines(section);
+    for (const std::string& text : lines) {
+      const int l = addendum::alloc_line();
+      ASSERT_GE(l, 0);
+      std::snprintf(addendum::line(l).text, sizeof addendum::line(l).text, "%s", text.c_str());
+      addendum::append_line(section, l);
+    }
+    addendum::line(addendum::last_line(section)).flags |= addendum::LINE_PARA_END;
   }
 
   // The value of field f of value table t in the open report.

@@ -57,25 +57,6 @@ class Section : public ExtractFixture {
     g_draws = nullptr;
     ExtractFixture::TearDown();
   }
-  // A section's chain as one line of text each.
-  static std::vector<std::string> section_lines(int section) {
-    std::vector<std::string> out;
-    for (int l = addendum::section_first(section); addendum::valid_line(l);
-         l = addendum::line(l).next)
-      out.emplace_back(addendum::line(l).text);
-    return out;
-  }
-  // The section holds these lines, the last one ending its paragraph.
-  static void set_section(int section, const std::vector<std::string>& lines) {
-    addendum::free_section_lines(section);
-    for (const std::string& text : lines) {
-      const int l = addendum::alloc_line();
-      ASSERT_GE(l, 0);
-      std::snprintf(addendum::line(l).text, sizeof addendum::line(l).text, "%s", text.c_str());
-      addendum::append_line(section, l);
-    }
-    addendum::line(addendum::last_line(section)).flags |= addendum::LINE_PARA_END;
-  }
   std::vector<Call> exits_, draws_;
 };
 
