@@ -10,7 +10,8 @@
 namespace form {
 
 // Every value of a source report, by value table and field index, as the report's reader gives
-// them: at most the field's width, and empty where the file's version has no value.
+// them: at most the field's width, and empty where the file's version has no value.  It also
+// keeps the open report's own values aside while an extract that may be refused runs.
 class SourceReport {
  public:
   SourceReport();
