@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kAttachedNote[] = "See Attached Addendum.";
 constexpr char kCapitalNote[] = "SEE ATTACHED ADDENDUM.";
+constexpr char kAddendumFull[] = "Addendum Full: Text Kept in Field";
 constexpr int kPourLookBack = 10;    // characters searched back for a cut
 constexpr int kShownLinesAbove = 8;  // lines shown above the last one
 constexpr int kLastLineRow = 22;
@@ -72,15 +73,18 @@ bool host_flag(std::size_t offset) {
   return platform::host().attached() && platform::host().byte(offset) != 0;
 }
 
-// The field's text poured into the section from its empty line `at` on.
-void pour_field_text(int at, const char* text) {
+// The field's text poured into the section from its empty last line `first` on.  All of it or
+// nothing: when the pool runs out first, the lines poured are taken out again, `first` is left
+// empty and the result is false, so that the text stays whole in the field.
+bool pour_field_text(int section, int first, const char* text) {
   const char* p = text;
+  int at = first;
   for (int guard = 0; *p != '\0' && guard < kPoolLines; ++guard) {
     const int length = static_cast<int>(std::strlen(p));
     const int width = static_cast<int>(kLineWidth);
     if (length <= width) {
       set_line_text(at, p, length);
-      return;
+      return true;
     }
     int cut = -1;
     for (int j = width - 1; j >= width - kPourLookBack; --j) {
@@ -96,11 +100,15 @@ void pour_field_text(int at, const char* text) {
       set_line_text(at, p, width - 1);
       p += width - 1;
     }
-    if (*p == '\0') return;
+    if (*p == '\0') return true;
     const int n = new_line_after(at, 0);
-    if (n < 0) return;
+    if (n < 0) break;
     at = n;
   }
+  if (*p == '\0') return true;
+  while (valid_line(line(first).next)) remove_line(section, line(first).next);
+  set_line_text(first, "", 0);
+  return false;
 }
 
 bool ask_import() {
@@ -205,7 +213,14 @@ void open_section(char* buffer, int section, bool from_menu) {
   }
   bool transferred = false;
   if (with_field && line(first).text[0] == '\0' && line(first).next == kNoLine) {
-    pour_field_text(first, buffer);
+    if (!pour_field_text(section, first, buffer)) {
+      // Too few free lines for the whole text: it stays in the field, the section stays empty.
+      close_addendum_window();
+      redraw_field(field);
+      console::beep();
+      console::show_message(kAddendumFull);
+      return;
+    }
     transferred = true;
   }
   // The end of the section: its last line with up to eight lines above it.

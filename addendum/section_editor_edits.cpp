@@ -24,6 +24,11 @@ constexpr std::uint8_t kParagraphMarks = LINE_HIGHLIGHT | LINE_STAR;
 constexpr console::WindowRect kInfoBox{9, 13, 15, 67};
 constexpr int kInfoCol = 15, kInfoColour = colour::kText, kInfoBoxColour = colour::kEmpty;
 
+// Enter and Alt-I when the pool has no line left do nothing, and say so with a beep (as the
+// characters typed onto a full line do), so that a paste does not run paragraphs together
+// unheard.
+void refuse_for_want_of_lines() { console::beep(); }
+
 }  // namespace
 
 int tab_to_stop(int section, int line_index, BlockMarks* marks) {
@@ -76,17 +81,17 @@ void split_line() {
   TextPoint to{cur, 0};
   if (has_flag(cur, LINE_RULER)) {
     if (st.col == 0) {
-      if (new_line_before(st.section, cur, LINE_PARA_END) < 0) return;
+      if (new_line_before(st.section, cur, LINE_PARA_END) < 0) return refuse_for_want_of_lines();
     } else {
       const int next = line(cur).next;
       const std::uint8_t flags = has_flag(next, LINE_RULER) ? LINE_PARA_END : 0;
       to.line = new_line_after(cur, flags);
-      if (to.line < 0) return;
+      if (to.line < 0) return refuse_for_want_of_lines();
     }
   } else {
     const std::uint8_t flags = line(cur).flags;
     const int n = new_line_after(cur, flags);
-    if (n < 0) return;
+    if (n < 0) return refuse_for_want_of_lines();
     const int length = line_length(cur);
     const int col = st.col < length ? st.col : length;
     if (col >= length) line(n).flags &= static_cast<std::uint8_t>(~kParagraphMarks);
@@ -148,7 +153,7 @@ void insert_ruler() {
   SectionEditorState& st = S();
   const int top = top_position();
   const int n = new_line_before(st.section, st.line, LINE_RULER);
-  if (n < 0) return;
+  if (n < 0) return refuse_for_want_of_lines();
   char stops[kLineWidth];
   std::memset(stops, kNoStop, sizeof stops);
   set_line_text(n, stops, static_cast<int>(kLineWidth));

@@ -166,6 +166,63 @@ TEST_F(FieldImportTest, AltAOpensTheSectionOfTheFieldCode) {
   }
 }
 
+// Alt-A on a comment that needs more lines than the pool has free: the comment stays whole in
+// the field and the section stays empty, with a beep and a message; one that just fits is poured.
+TEST_F(FieldImportTest, ACommentLongerThanTheFreeLinesStaysInTheField) {
+  const std::string site =
+      "Typical of the area; no apparent adverse easements or encroachments. The site is not in "
+      "a FEMA special flood hazard area.";  // two lines
+  const std::string three = site +
+                            " The street is paved, with curbs, gutters and lights on both "
+                            "sides.";  // three lines
+  struct Case {
+    const char* name;
+    int free_lines;
+    std::string text;
+    bool poured;
+  };
+  const Case cases[] = {
+      {"NoFreeLine", 0, site, false},
+      {"OneFreeLineForThreeLines", 1, three, false},
+      {"OneFreeLineForTwoLines", 1, site, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    addendum::free_section_lines(addendum::kBeginningSection);
+    set_section(kSalesSection, {{""}});
+    exhaust_pool();
+    for (int i = 0; i < c.free_lines; ++i) {
+      addendum::remove_line(addendum::kBeginningSection,
+                            addendum::last_line(addendum::kBeginningSection));
+    }
+    console_test::WatchedKeys watched;
+    std::string message;  // row 24 as the first key is read
+    watched.before_read = [&] {
+      if (message.empty()) message = text_at(24, 0, 40);
+    };
+    // F3 and N when the section opens; when it does not, the message takes the F3.
+    watched.add({key::kF3, 'n'});
+    platform::set_keyboard(&watched);
+    const unsigned long before = bells();
+    open_from_field("", c.text, {});
+    platform::set_keyboard(&keys);
+    if (c.poured) {
+      EXPECT_FALSE(watched.key_waiting());
+      EXPECT_STREQ(value(), kNote);
+      EXPECT_EQ(texts(kSalesSection).size(), 2u);
+      continue;
+    }
+    EXPECT_TRUE(watched.key_waiting() && watched.read_key() == 'n');
+    EXPECT_STREQ(value(), c.text.c_str());
+    EXPECT_EQ(buffer(), c.text);
+    EXPECT_EQ(texts(kSalesSection), (std::vector<std::string>{""}));
+    EXPECT_EQ(bells() - before, 1u);
+    EXPECT_EQ(message.rfind("Addendum Full: Text Kept in Field", 0), 0u) << message;
+    // The lines poured before the pool ran out are free again.
+    EXPECT_EQ(addendum::count_free_lines(), c.free_lines);
+  }
+}
+
 TEST_F(FieldImportTest, WithoutAFreeLineTheWindowDoesNotOpen) {
   addendum::free_section_lines(kSalesSection);
   exhaust_pool();

@@ -171,11 +171,14 @@ TEST_F(SectionEditorTest, UpAndDownKeepTheColumnWithinTheLine) {
   EXPECT_EQ(texts(kSection), (std::vector<std::string>{"lonYg line here", "abX"}));
 }
 
-TEST_F(SectionEditorTest, WithoutFreeLinesEnterAndAltIDoNothing) {
-  set_section(kSection, {{"ab", LINE_PARA_END}});
+TEST_F(SectionEditorTest, WithoutFreeLinesEnterAndAltIDoNothingButBeep) {
+  set_section(kSection, {{"ab", LINE_PARA_END}, {"", LINE_RULER}});
   exhaust_pool();
-  edit(kSection, 0, 1, {key::kReturn, key::kAltI});
-  EXPECT_EQ(section_lines(kSection), (Lines{{"ab", LINE_PARA_END}}));
+  const unsigned long before = bells();
+  // Enter inside a line, Alt-I, and Enter at column 0 and inside a ruler line.
+  edit(kSection, 0, 1, {key::kReturn, key::kAltI, key::kDown, key::kReturn, 'L', key::kReturn});
+  EXPECT_EQ(section_lines(kSection), (Lines{{"ab", LINE_PARA_END}, {"L", LINE_RULER}}));
+  EXPECT_EQ(bells() - before, 4u);
 }
 
 TEST_F(SectionEditorTest, BlockModeKeysThatEditBeep) {
