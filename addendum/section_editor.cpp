@@ -240,6 +240,8 @@ void load_line() {
     show_active_ruler();
   }
   screen_convert(line_geometry(S().row));
+  // The row shows blanks past the line's text (drawn below), and keeps them while it is typed on.
+  show_without_fill();
   init_text(line(index).text);
   ed.ruler_line = ruler ? index : kNoLine;
   redraw_lines(index, S().marks, S().block_mode == kBlockShown, false, 1);

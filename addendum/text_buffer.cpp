@@ -115,7 +115,10 @@ void erase_line(TextSegment& g, bool lower, int from) {
   const int start = line_start(g, lower);
   const int end = shifted_end(g, lower);
   std::int16_t& r = reach(g, lower);
-  const int stop = std::min<int>(std::max<int>(end, r), platform::kScreenCols);
+  // A line that shows its fill is erased to its end; one that shows blanks past its text only
+  // as far as text was drawn.
+  const int to = g.blank_past_text ? r : std::max<int>(end, r);
+  const int stop = std::min<int>(to, platform::kScreenCols);
   for (int c = std::max(from, start); c < stop; ++c) {
     if (c < end) {
       put_cell(row, c, '_', colour::kEmpty);
@@ -123,7 +126,7 @@ void erase_line(TextSegment& g, bool lower, int from) {
       put_cell(row, c, ' ', colour::kBackground);
     }
   }
-  r = static_cast<std::int16_t>(std::max(std::max(from, start), end));
+  r = static_cast<std::int16_t>(std::max(std::max(from, start), g.blank_past_text ? 0 : end));
 }
 
 }  // namespace lines
@@ -201,6 +204,16 @@ void cursor_to_field_start() {
   s.cur.lower = lines::first_is_lower(g);
   s.cur.row = lines::line_row(g, s.cur.lower);
   s.cur.col = lines::line_start(g, s.cur.lower);
+}
+
+void show_without_fill() {
+  TextBufferState& s = text_state();
+  for (int e = 0; e < s.end_entry; ++e) {
+    TextSegment& g = s.seg[e];
+    g.blank_past_text = true;
+    g.upper_reach = g.upper_col;
+    g.lower_reach = g.lower_col;
+  }
 }
 
 void init_text(const char* text) {

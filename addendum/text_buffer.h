@@ -28,6 +28,8 @@ struct TextSegment {
   // One past the farthest column of each line that may show something other
   // than the plain background (what erasing must cover).
   std::int16_t upper_reach = 0, lower_reach = 0;
+  // The lines show blanks, not the fill, where no text was drawn (see show_without_fill).
+  bool blank_past_text = false;
 
   bool ends_table() const { return upper_len == 0 && lower_len == 0; }
 };
@@ -75,6 +77,11 @@ void screen_convert(const console::TextGeometry& geometry);
 // start of the field and draws the whole text.  A string of 1000 characters or
 // more ends the program.
 void init_text(const char* text);
+
+// For a field whose lines its caller blanks past the text instead of showing the fill "_" there
+// (the line of the section editor): erasing then covers only the columns that text was drawn in
+// since, so typing at the end draws no fill.  Called after screen_convert, before init_text.
+void show_without_fill();
 
 void render_text(bool stop_on_key);
 int place_char();

@@ -287,6 +287,42 @@ TEST_F(SectionEditorTest, TheWindowFramesTheSectionAndGivesTheScreenBack) {
   EXPECT_EQ(screen_bytes(), before);
 }
 
+// The line being edited shows blanks past its text, as the window's other lines do, while it is
+// typed on; only a character taken off its end leaves the fill "_" in its place until the line
+// is drawn again.
+TEST_F(SectionEditorTest, TheEditedLineShowsBlanksPastItsText) {
+  std::string decimal_ruler = kNoStops;
+  decimal_ruler[20] = 'D';
+  struct Case {
+    const char* name;
+    Lines lines;
+    int start_line, start_col;
+    std::vector<KeyCode> script;
+    std::string shown;  // columns 1 to 78 of the line's row, then blanks
+  };
+  const Case cases[] = {
+      {"TypingAtTheEnd", {{"the comment", LINE_PARA_END}}, 0, 11, {'.'}, "the comment."},
+      {"TypingAtADecimalStop",
+       {{decimal_ruler, LINE_RULER}, {""}},
+       1,
+       0,
+       {key::kTab, '0', '.', '3', '4'},
+       repeat(' ', 19) + "0.34"},
+      {"BackspaceAtTheEnd", {{"abc", LINE_PARA_END}}, 0, 3, {key::kBackspace}, "ab_"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_section(kSection, c.lines);
+    console_test::WatchedKeys watched;
+    std::string shown;
+    watched.before_read = [&] { shown = text_at(addendum::section_editor_state().row, 1, 78); };
+    for (KeyCode k : c.script) watched.add(k);
+    watched.add(key::kF3);
+    edit_watched(kSection, c.start_line, c.start_col, watched);
+    EXPECT_EQ(shown, c.shown + repeat(' ', 78 - static_cast<int>(c.shown.size())));
+  }
+}
+
 TEST_F(SectionEditorTest, F2SavesAndBlanksTheStartOfTheBottomRow) {
   std::snprintf(form::state().report_name, sizeof form::state().report_name, "SMITH.LND");
   set_section(kSection, {{"saved text", LINE_PARA_END}});
