@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpBroken,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The help file the build puts beside the programs: eight pages, each caller's start page
-// showing the help of that place.
+// showing the help of that place.  Text fields and boxes off the grid share page 0, so it
+// explains both.
 TEST_F(HelpViewer, ShippedHelpFileHasAPageForEveryCaller) {
   const char* build = std::getenv("LANDFORM_BUILD_DIR");
   const std::string shipped = build != nullptr ? std::string(build) + "/FORM.HLP" : "";
@@ -262,19 +263,25 @@ TEST_F(HelpViewer, ShippedHelpFileHasAPageForEveryCaller) {
   const struct {
     int page;
     const char* title;
+    std::vector<const char*> explained;  // keys the page must name
   } kPages[] = {
-      {form::kHelpPageFields, "CHECK BOXES"},  {form::kHelpPageGrid, "SALES COMPARISON GRID"},
-      {form::kHelpPageDocuments, "DOCUMENTS"}, {form::kHelpPageAddendum, "ADDENDUM"},
-      {form::kHelpPageMenu, "MENU PAGE"},      {form::kHelpPageEndOfPage, "END-OF-PAGE"},
+      {form::kHelpPageFields, "TEXT FIELDS AND CHECK BOXES", {"Alt-A", "Ctrl-Left", "Space"}},
+      {form::kHelpPageGrid, "SALES COMPARISON GRID", {}},
+      {form::kHelpPageDocuments, "DOCUMENTS", {}},
+      {form::kHelpPageAddendum, "ADDENDUM", {}},
+      {form::kHelpPageMenu, "MENU PAGE", {}},
+      {form::kHelpPageEndOfPage, "END-OF-PAGE", {}},
   };
   for (const auto& p : kPages) {
     watch_.screens.clear();
     show(p.page, {key::kEsc});
     ASSERT_EQ(watch_.screens.size(), 1u);
-    std::string top;
-    for (int col = 0; col < 80; ++col) top += watch_.screens[0][static_cast<std::size_t>(col) * 2];
+    std::string text;
+    for (std::size_t cell = 0; cell < 2000; ++cell) text += watch_.screens[0][cell * 2];
+    const std::string top = text.substr(0, 80);
     EXPECT_NE(top.find(p.title), std::string::npos) << top;
     EXPECT_NE(top.find("Page " + std::to_string(p.page)), std::string::npos) << top;
+    for (const char* k : p.explained) EXPECT_NE(text.find(k), std::string::npos) << k;
   }
 }
 
