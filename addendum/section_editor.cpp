@@ -259,6 +259,20 @@ void store_line(const char* buffer) {
   S().col = col;
 }
 
+// A character typed into a line that already held 78 characters, with no line left for the
+// paragraph to go on in: the character is taken out again (the line keeps all its text, instead
+// of losing its last character) and the key beeps.
+bool refuse_overflow(char* buffer) {
+  if (std::strlen(buffer) <= kLineWidth || free_line_count() > 0) return false;
+  const int pos = text_state().cur.pos;
+  if (pos <= 0) return false;
+  delete_before(pos);
+  store_line(buffer);
+  S().col = std::min(pos - 1, line_length(S().line));
+  console::beep();
+  return true;
+}
+
 // The line reached 78 characters: the paragraph moves on into the next line.
 void after_full_line() {
   TextPoint c = cursor();
@@ -319,6 +333,7 @@ void run(char* buffer) {
     KeyCode key = 0;
     if (S().block_mode == kBlockNone) {
       edit_text(S().col, false);
+      if (ed.line_full && refuse_overflow(buffer)) continue;
       store_line(buffer);
       if (ed.line_full) {
         after_full_line();

@@ -181,6 +181,23 @@ TEST_F(SectionEditorTest, WithoutFreeLinesEnterAndAltIDoNothingButBeep) {
   EXPECT_EQ(bells() - before, 4u);
 }
 
+// A line of 78 characters with no line left to take more: a character typed into it is refused
+// with a beep, wherever it is typed, and the line keeps all its text.
+TEST_F(SectionEditorTest, WithoutFreeLinesAFullLineRefusesTypedCharacters) {
+  std::string full;
+  for (int i = 0; i < 78; ++i) full += static_cast<char>('a' + i % 26);
+  for (int col : {10, 78}) {
+    SCOPED_TRACE(col);
+    addendum::free_section_lines(addendum::kBeginningSection);
+    set_section(kSection, {{full, LINE_PARA_END}});
+    exhaust_pool();
+    const unsigned long before = bells();
+    edit(kSection, 0, col, {'X', 'Y'});
+    EXPECT_EQ(section_lines(kSection), (Lines{{full, LINE_PARA_END}}));
+    EXPECT_EQ(bells() - before, 2u);
+  }
+}
+
 TEST_F(SectionEditorTest, BlockModeKeysThatEditBeep) {
   set_section(kSection, {{"abc", LINE_PARA_END}});
   const unsigned long before = bells();
