@@ -273,6 +273,29 @@ e2e_leave_section_and_quit() {
   e2e_quit_selector
 }
 
+# Text row $1 (14 to 23) of the addendum window, columns 1 to 78 (counted in characters: the
+# frame is drawn in UTF-8), as shown.
+e2e_addendum_row() {
+  local line
+  line="$(e2e_screen | sed -n "$(($1 + 1))p")"
+  LC_ALL=C.UTF-8 bash -c 'printf "%s\n" "${1:1:78}"' _ "$line"
+}
+
+# Waits until text row $1 of the addendum window reads $2: with its trailing blanks and
+# underscores cut, or, with $3 "exact", followed by nothing but blanks; fails after 5 seconds.
+e2e_wait_addendum_row() {
+  local row="$1" want="$2" mode="${3:-}" shown="" i
+  [ "$mode" = exact ] && want="$(printf '%-78s' "$want")"
+  for ((i = 0; i < 100; i++)); do
+    shown="$(e2e_addendum_row "$row")"
+    [ "$mode" = exact ] || shown="$(printf '%s\n' "$shown" | sed 's/[_ ]*$//')"
+    [ "$shown" = "$want" ] && return 0
+    sleep 0.05
+  done
+  e2e_screen >&2
+  e2e_fail "row $row is not '$want' but '$shown'"
+}
+
 # From here on, what the program sends to the terminal of session "main" is kept in
 # $E2E_DIR/output, so that its bells can be counted (a refused key beeps; the screen may
 # not change).

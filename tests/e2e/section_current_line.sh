@@ -9,24 +9,6 @@ E2E_SOCKET="e2e-section-current-line-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-# Columns 1 to 78 of screen row $1 (counted in characters: the frame is drawn in UTF-8).
-text_row() {
-  local line
-  line="$(e2e_screen | sed -n "$(($1 + 1))p")"
-  LC_ALL=C.UTF-8 bash -c 'printf "%s\n" "${1:1:78}"' _ "$line"
-}
-# Waits until row $1 shows $2 followed by blanks only.
-wait_row() {
-  local row="$1" want i
-  want="$(printf '%-78s' "$2")"
-  for ((i = 0; i < 100; i++)); do
-    [ "$(text_row "$row")" = "$want" ] && return 0
-    sleep 0.05
-  done
-  e2e_screen >&2
-  e2e_fail "row $row is not '$2' and blanks: '$(text_row "$row")'"
-}
-
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"
 e2e_open_section r
@@ -34,12 +16,12 @@ e2e_open_section r
 e2e_keys -l "the comment"
 e2e_keys -l "."
 e2e_wait_for "Column: 12"
-wait_row 14 "the comment."
+e2e_wait_addendum_row 14 "the comment." exact
 e2e_keys BSpace
 e2e_wait_for "Column: 11"
-wait_row 14 "the comment_"
+e2e_wait_addendum_row 14 "the comment_" exact
 e2e_keys Up
-wait_row 14 "the comment"
+e2e_wait_addendum_row 14 "the comment" exact
 
 # A ruler with a decimal stop at column 20, and 0.34 typed at it on the next line.
 e2e_keys End Enter M-i
@@ -48,7 +30,7 @@ e2e_keys d Down Tab
 e2e_wait_for "Decimal"
 e2e_keys -l "0.34"
 e2e_wait_for "Column: 23"
-wait_row 16 "                   0.34"
+e2e_wait_addendum_row 16 "                   0.34" exact
 
 e2e_leave_section_and_quit
 echo "ok"

@@ -11,24 +11,6 @@ E2E_SOCKET="e2e-section-editor-edits-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-# Text row $1 (14 to 23) of the addendum window, columns 1 to 78 (counted in characters:
-# the frame is drawn in UTF-8), trailing blanks and underscores cut.
-text_row() {
-  local line
-  line="$(e2e_screen | sed -n "$(($1 + 1))p")"
-  line="$(LC_ALL=C.UTF-8 bash -c 'printf "%s" "${1:1:78}"' _ "$line")"
-  printf '%s\n' "$line" | sed 's/[_ ]*$//'
-}
-wait_row() {
-  local row="$1" want="$2" i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(text_row "$row")" = "$want" ] && return 0
-    sleep 0.05
-  done
-  e2e_screen >&2
-  e2e_fail "row $row is not: $want"
-}
-
 e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"
 e2e_open_section r
@@ -38,11 +20,11 @@ e2e_keys -l "abc def"
 e2e_keys Enter
 e2e_keys -l "ghi jkl"
 e2e_keys Up End Left DC
-wait_row 14 "abc de"
-wait_row 15 "ghi jkl"
+e2e_wait_addendum_row 14 "abc de"
+e2e_wait_addendum_row 15 "ghi jkl"
 # Del at the end of the paragraph joins the next one.
 e2e_keys DC
-wait_row 14 "abc de ghi jkl"
+e2e_wait_addendum_row 14 "abc de ghi jkl"
 
 # F2 saves; columns 0 to 21 of row 24 are blank but for the insert mode word.
 e2e_keys F2
@@ -62,23 +44,23 @@ e2e_keys l Down
 e2e_keys -l "ab word word word word word word word word word word word word word tail1"
 e2e_keys Home Right Right Tab
 e2e_wait_for "Column: 20"
-wait_row 16 "ab                   word word word word word word word word word word word"
-wait_row 17 "word word tail1"
+e2e_wait_addendum_row 16 "ab                   word word word word word word word word word word word"
+e2e_wait_addendum_row 17 "word word tail1"
 
 # The last line marked from its end to its start and moved with the cursor at
 # its end: the moved text stays, and the next character goes into the line
 # before the block.
 e2e_keys Down End C-k b Home C-k k End C-k v
 e2e_keys -l "X"
-wait_row 16 "Xab                   word word word word word word word word word word word"
-wait_row 17 "word word tail1"
+e2e_wait_addendum_row 16 "Xab                   word word word word word word word word word word word"
+e2e_wait_addendum_row 17 "word word tail1"
 
 # ^K R, then Enter on the empty input: the picker ends and nothing is read.
 e2e_keys C-k r
 e2e_wait_for "Read Block Name:"
 e2e_keys Enter
 e2e_wait_gone "Read Block Name:"
-wait_row 17 "word word tail1"
+e2e_wait_addendum_row 17 "word word tail1"
 
 e2e_leave_section_and_quit
 echo "ok"
