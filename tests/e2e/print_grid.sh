@@ -40,13 +40,16 @@ set_print_percentages() {
 }
 
 # F1, Alt-P: the print program writes the files; Enter returns into the report, on the grid
-# page where F1 was pressed.  The text of the grid's page is left in grid.txt.
+# page where F1 was pressed.  The text of the grid's page is left in grid.txt.  The terminal's
+# normal screen still shows the last print's lines when the next print starts, so the text
+# file is removed first and awaited: it is replaced in one step before the lines are printed.
 print_report() {
+  rm -f "$ws/PRINT/SMITH.txt"
   e2e_keys F1
   e2e_wait_for "Please Make a Selection < >"
   e2e_keys M-p
+  e2e_wait_file "$ws/PRINT/SMITH.txt"
   e2e_wait_for "Press Enter to return to the report"
-  e2e_wait_for "Text: $ws/PRINT/SMITH.txt"
   awk 'BEGIN { RS = "\f" } /SALES COMPARISON ANALYSIS/' "$ws/PRINT/SMITH.txt" >"$E2E_DIR/grid.txt"
   e2e_keys Enter
   e2e_wait_for_code F-1-13
