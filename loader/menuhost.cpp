@@ -15,6 +15,7 @@
 
 #include "app/host_environment.h"
 #include "app/logon.h"
+#include "app/report_name.h"
 #include "loader/commands.h"
 #include "loader/release_file.h"
 #include "loader/run_cleanup.h"
@@ -219,24 +220,26 @@ SelectorRun run_screen_selector(Session& s, const std::string& selector,
   return SelectorRun::kChosen;
 }
 
-// The name DOS keeps for a typed report name, or empty when it is refused
-// (the rule it breaks is printed).  A name that was cut is shown as it is used.
-std::string dos_report_name(const std::string& typed) {
-  const platform::FileNameCheck check = platform::check_file_name(typed);
-  if (check.refusal != nullptr) {
-    std::printf("%s%s\n", platform::kRefusedReportName, check.refusal);
+// The report name the module is started on, from a name typed at the prompt or given on the
+// command line, or empty when it is refused (the rule it breaks is printed).  The rule is the
+// file selector's: a name without an extension gets the form's, another is refused.  A name
+// that was cut is shown as it is used.
+std::string typed_report_name(const Session& s, const std::string& typed) {
+  const app::ReportNameCheck check = app::check_report_name(
+      typed, block_text(s, platform::hb::kFormExt, platform::kDosExtensionLength));
+  if (!check.refusal.empty()) {
+    std::printf("%s\n", check.refusal.c_str());
     return {};
   }
   if (check.cut) {
-    std::printf("Report name cut to %s: DOS keeps 8 characters, a '.' and 3 more.\n",
-                check.name.c_str());
+    std::printf("%s.\n", app::cut_name_note(check.name).c_str());
     wait_for_enter();
   }
   return check.name;
 }
 
 // Asks on the plain terminal for a report name; empty to quit.
-std::string ask_report_name() {
+std::string ask_report_name(const Session& s) {
   for (;;) {
     std::printf("Report name (Enter to quit): ");
     std::fflush(stdout);
@@ -251,7 +254,7 @@ std::string ask_report_name() {
       std::printf("A report name has no blanks.\n");
       continue;
     }
-    std::string name = dos_report_name(words[0]);
+    std::string name = typed_report_name(s, words[0]);
     if (!name.empty()) return name;
   }
 }
@@ -275,7 +278,7 @@ void say_no_way_back(const Session& s, const std::vector<std::string>& command) 
 int run_session(Session& s, const std::string& report, const std::string& mode) {
   std::deque<std::string> queue;
   if (!report.empty()) {
-    std::string name = dos_report_name(report);
+    std::string name = typed_report_name(s, report);
     if (!name.empty()) queue.push_back(module_command(s, name, mode));
   }
   std::string previous = selector_command(s);
@@ -328,7 +331,7 @@ int run_session(Session& s, const std::string& report, const std::string& mode) 
       std::printf("%s\n", missing_program_note(kind, command).c_str());
     }
     if (kind == Program::kFileSelector) {
-      std::string name = ask_report_name();
+      std::string name = ask_report_name(s);
       if (name.empty()) return 0;
       queue.push_front(module_command(s, name, ""));
     } else if (!queue.empty()) {

@@ -1,8 +1,9 @@
 // Typing a report name at the file selector's prompt.
 #include "selector/name_prompt.h"
 
+#include "app/report_name.h"
 #include "console/keyboard.h"
-#include "selector/report_names.h"
+#include "selector/report_places.h"
 #include "selector/selector_screen.h"
 
 namespace selector {
@@ -39,15 +40,14 @@ std::optional<std::string> ask_report_name(SelectorState& st, const std::string&
   for (;;) {
     std::optional<std::string> typed = read_line(st, prompt, enter_action, text);
     if (!typed) return std::nullopt;
-    const ReportNameCheck check = check_report_name(*typed);
+    const app::ReportNameCheck check = app::check_report_name(*typed, form_extension());
     if (!check.refusal.empty()) {
       st.message = check.refusal;
       text = *typed;
       continue;
     }
     if (check.cut && check.name != *typed) {
-      st.message =
-          "Report name cut to " + check.name + ": DOS keeps 8 characters, a '.' and 3 more";
+      st.message = app::cut_name_note(check.name);
       text = check.name;
       continue;
     }

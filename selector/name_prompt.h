@@ -9,6 +9,9 @@
 
 namespace selector {
 
+// The longest text typed as a name.
+constexpr std::size_t kMaxTypedName = 40;
+
 // A key that types a character of the PC character set into the search or a
 // name (not 0x7F, which no name holds).
 bool is_typed_character(KeyCode k);

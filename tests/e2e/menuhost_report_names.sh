@@ -1,7 +1,9 @@
 # Report names through menuhost: names DOS would not take as a file of the data directory are
 # refused before anything is opened, with the rule they break, on the command line and at the
 # "Report name" prompt; a long name is cut as DOS cuts it and the name used is shown; small
-# letters are stored as capitals.
+# letters are stored as capitals.  A name without an extension is given the form's (.LND), as
+# the file selector gives it, so that the report is listed there and an existing one opens;
+# another extension is refused.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -37,6 +39,8 @@ refused=(
   'a+b.LND|a name holds only A-Z 0-9'
   'a.b.c|a name holds at most one'
   'con.lnd|CON, AUX, PRN, NUL, CLOCK$, COM1-4 and LPT1-3 are devices'
+  'SMITH.TXT|a report of this form ends in .LND'
+  'smithjones.land|a report of this form ends in .LND'
 )
 n=1
 for row in "${refused[@]}"; do
@@ -51,14 +55,14 @@ for row in "${refused[@]}"; do
 done
 [ -z "$(ls -A "$ws/DATA")" ] || e2e_fail "a refused name left a file: $(ls "$ws/DATA")"
 
-e2e_keys smithjones.land Enter
-e2e_wait_for "Report name cut to SMITHJON.LAN: DOS keeps 8 characters"
+e2e_keys smithjones Enter
+e2e_wait_for "Report name cut to SMITHJON.LND: DOS keeps 8 characters"
 e2e_wait_for "Press Enter to continue:"
 e2e_keys Enter
 e2e_wait_for "SMITHJON"
 e2e_wait_for_code "A-1-1"
 e2e_save_and_leave
-[ "$(ls "$ws/DATA")" = "SMITHJON.LAN" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
+[ "$(ls "$ws/DATA")" = "SMITHJON.LND" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
 
 e2e_keys jones.lnd Enter
 e2e_wait_for "JONES"
@@ -69,5 +73,49 @@ e2e_keys Enter
 n=$((n + 2))  # one prompt after each of the two reports
 wait_count "Report name (Enter to quit):" "$n"
 ls "$ws/DATA" | grep -qx "JONES.LND" || e2e_fail "DATA holds: $(ls "$ws/DATA")"
+
+# A name without an extension is a report of the form: PR is started as PR.LND ...
+e2e_keys pr Enter
+e2e_wait_for_code "A-1-1"
+e2e_keys 123
+e2e_save_and_leave
+[ -f "$ws/DATA/PR.LND" ] && [ ! -e "$ws/DATA/PR" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
+e2e_expect_report_value "$build" "$ws/DATA/PR.LND" A-1-1 123
+# ... and CTRL opens the report CTRL.LND that is there.
+e2e_write_report "$ws/DATA/CTRL.LND" A '\006' 'abc'  # "abc" adds 1 + 2 + 3 to the check byte
+e2e_keys ctrl Enter
+e2e_wait_for "File Number: abc"
+e2e_keys Escape
+e2e_wait_for "Exit Without Saving? (Y/N)"
+e2e_keys y
+e2e_wait_for "Report name (Enter to quit):"
 e2e_quit_selector
+[ ! -e "$ws/DATA/CTRL" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
+
+# The same on menuhost's command line.
+e2e_tmux kill-session -t main
+rm -f "$E2E_DIR/exit_code"
+e2e_start "'$build/menuhost' --workspace '$ws' SMITH.TXT"
+e2e_wait_for "Report name refused: a report of this form ends in .LND"
+e2e_wait_for "Report name (Enter to quit):"
+e2e_quit_selector
+[ ! -e "$ws/DATA/SMITH.TXT" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
+e2e_tmux kill-session -t main
+rm -f "$E2E_DIR/exit_code"
+e2e_start "'$build/menuhost' --workspace '$ws' ctrl"
+e2e_wait_for "File Number: abc"
+e2e_keys Escape
+e2e_wait_for "Exit Without Saving? (Y/N)"
+e2e_keys y
+e2e_wait_for "Report name (Enter to quit):"
+e2e_quit_selector
+
+# The file selector on the screen lists the report started without an extension.
+e2e_tmux kill-session -t main
+rm -f "$E2E_DIR/exit_code"
+e2e_start "env -u MENUHOST_SELECTOR '$build/menuhost' --workspace '$ws'"
+e2e_wait_for "File Selector"
+e2e_wait_for " PR.LND       123"
+e2e_keys Escape
+[ "$(e2e_wait_exit)" = 0 ] || e2e_fail "menuhost did not end with 0"
 echo "ok"

@@ -1,16 +1,12 @@
-// The name of a new report: menuhost's rules, cut and in capitals, with the form's
-// extension.
-#include "selector/report_names.h"
+// The name of a report typed by the user: the DOS rule for a file of the data directory, cut
+// and in capitals, with the form's extension given to a name without one.
+#include "app/report_name.h"
 
 #include <gtest/gtest.h>
 
-#include "support/console_fixture.h"
-
 namespace {
 
-using ReportNames = console_test::ConsoleFixture;
-
-TEST_F(ReportNames, TheRulesOfMenuhostAndTheFormsExtension) {
+TEST(ReportName, TheDosRuleAndTheFormsExtension) {
   const struct {
     const char* typed;
     const char* name;     // empty: refused
@@ -18,12 +14,15 @@ TEST_F(ReportNames, TheRulesOfMenuhostAndTheFormsExtension) {
     bool cut;
   } cases[] = {
       {"smith", "SMITH.LND", "", false},
+      {"PR", "PR.LND", "", false},
+      {"CTRL", "CTRL.LND", "", false},
       {"Smith.lnd", "SMITH.LND", "", false},
       {"smith.", "SMITH.LND", "", false},
       {"defaults", "DEFAULTS.LND", "", false},
       {"smithjones", "SMITHJON.LND", "", true},
       {"smithjones.lndx", "SMITHJON.LND", "", true},
-      {"smith.txt", "", "Report name refused: a report of this form ends in .LND", false},
+      {"SMITH.TXT", "", "Report name refused: a report of this form ends in .LND", false},
+      {"smith.lnk", "", "Report name refused: a report of this form ends in .LND", false},
       {"smithjones.land", "", "Report name refused: a report of this form ends in .LND", false},
       {"", "", "Report name refused: the name is empty", false},
       {"a*b", "", "Report name refused: a name holds no wildcards (* or ?)", false},
@@ -37,17 +36,17 @@ TEST_F(ReportNames, TheRulesOfMenuhostAndTheFormsExtension) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    const selector::ReportNameCheck check = selector::check_report_name(c.typed);
+    const app::ReportNameCheck check = app::check_report_name(c.typed, "LND");
     EXPECT_EQ(check.name, c.name);
     EXPECT_EQ(check.refusal, c.refusal);
     EXPECT_EQ(check.cut, c.cut);
   }
 }
 
-TEST_F(ReportNames, AnotherFormsExtension) {
-  set_host_text(platform::hb::kFormExt, "AP");
-  EXPECT_EQ(selector::check_report_name("smith").name, "SMITH.AP");
-  EXPECT_EQ(selector::check_report_name("smith.lnd").refusal,
+TEST(ReportName, AnotherFormsExtension) {
+  EXPECT_EQ(app::check_report_name("smith", "AP").name, "SMITH.AP");
+  EXPECT_EQ(app::check_report_name("smith.ap", "AP").name, "SMITH.AP");
+  EXPECT_EQ(app::check_report_name("smith.lnd", "AP").refusal,
             "Report name refused: a report of this form ends in .AP");
 }
 
