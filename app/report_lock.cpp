@@ -17,6 +17,11 @@ int lock_or_note(const char* path, bool* in_use) {
   return lock;
 }
 
+// The name of the addendum that a run on `report_name` holds beside its report's.
+bool addendum_name(const char* report_name, char (&path)[addendum::kPathBufferSize]) {
+  return addendum::addendum_save_paths(report_name, path, nullptr);
+}
+
 }  // namespace
 
 ReportLocks& report_locks() {
@@ -30,7 +35,7 @@ bool lock_report_files(const char* report_path) {
   bool in_use = false;
   locks.report = lock_or_note(report_path, &in_use);
   char addendum_path[addendum::kPathBufferSize];
-  if (!in_use && addendum::addendum_save_paths(form::state().report_name, addendum_path, nullptr)) {
+  if (!in_use && addendum_name(form::state().report_name, addendum_path)) {
     locks.addendum = lock_or_note(addendum_path, &in_use);
   }
   if (in_use) unlock_report_files();
@@ -53,6 +58,12 @@ void unlock_report_files() {
   if (locks.report >= 0) platform::dos_unlock_name(locks.report);
   if (locks.addendum >= 0) platform::dos_unlock_name(locks.addendum);
   locks.reset();
+}
+
+bool report_in_use(const char* report_path, const char* report_name) {
+  if (platform::dos_name_in_use(report_path)) return true;
+  char addendum_path[addendum::kPathBufferSize];
+  return addendum_name(report_name, addendum_path) && platform::dos_name_in_use(addendum_path);
 }
 
 }  // namespace app

@@ -27,6 +27,13 @@ bool lock_report_files(const char* report_path);
 // Gives up both locks (the end of the run; a run that dies loses them too).
 void unlock_report_files();
 
+// Whether another program holds the report `report_name` at `report_path`, as
+// lock_report_files finds it: the name of the report or of its addendum is
+// held.  A run on a data directory where no lock file can be made (a
+// read-only mount) holds its addendum's name alone.  Told without taking a
+// lock or making a lock file, so that looking changes nothing.
+bool report_in_use(const char* report_path, const char* report_name);
+
 // One name held as a run holds its report, for a program that writes a report file or its
 // copy while the module may start on it; given up when the object goes.
 class HeldName {

@@ -2,6 +2,7 @@
 // and copying reports.
 #include "selector/file_selector.h"
 
+#include "app/report_lock.h"
 #include "console/keyboard.h"
 #include "platform/dos_files.h"
 #include "selector/name_prompt.h"
@@ -37,7 +38,7 @@ bool may_open(SelectorState& st, ReportEntry& entry) {
   if (entry.condition != ReportCondition::kNotYetSaved) {
     read_report_entry(report_path(entry.name), entry);
   } else {
-    entry.in_use = platform::dos_name_in_use(report_path(entry.name).c_str());
+    entry.in_use = app::report_in_use(report_path(entry.name).c_str(), entry.name.c_str());
   }
   if (entry.in_use || entry.condition == ReportCondition::kOldVersion ||
       entry.condition == ReportCondition::kNewerVersion) {
@@ -65,7 +66,7 @@ bool new_report(SelectorState& st, std::string& name) {
     st.message = *typed + " already exists: Enter opens it";
     return false;
   }
-  if (platform::dos_name_in_use(path.c_str())) {
+  if (app::report_in_use(path.c_str(), typed->c_str())) {
     st.message = *typed + ": Report in use by another program";
     return false;
   }

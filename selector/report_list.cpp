@@ -2,6 +2,7 @@
 // with the module's reader, and the test for a report in use.
 #include "selector/report_list.h"
 
+#include "app/report_lock.h"
 #include "form/report_reader.h"
 #include "platform/dos_file_name.h"
 #include "platform/dos_files.h"
@@ -64,7 +65,7 @@ ReportEntry defaults_entry() {
     entry.name = name;
     entry.condition = ReportCondition::kNotYetSaved;
     // A copy of the module may have started it and not saved it yet.
-    entry.in_use = !path.empty() && platform::dos_name_in_use(path.c_str());
+    entry.in_use = !path.empty() && app::report_in_use(path.c_str(), name.c_str());
   }
   entry.defaults = true;
   return entry;
@@ -88,7 +89,7 @@ void read_report_entry(const std::string& path, ReportEntry& entry) {
     // Values read before the file failed are not what the module would show.
     for (const ListedValue& v : kListedValues) (entry.*v.member).clear();
   }
-  entry.in_use = platform::dos_name_in_use(path.c_str());
+  entry.in_use = app::report_in_use(path.c_str(), entry.name.c_str());
 }
 
 std::vector<ReportEntry> list_reports() {

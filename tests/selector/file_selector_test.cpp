@@ -218,23 +218,28 @@ TEST_F(FileSelector, EnterOpensTheHighlightedReport) {
 }
 
 TEST_F(FileSelector, AReportInUseIsNotOpened) {
-  // A copy of the module takes the report while the list is on the screen.
-  console_test::WatchedKeys watched;
-  std::unique_ptr<LockHolder> holder;
-  watched.before_read = [&] {
-    if (!holder) holder = std::make_unique<LockHolder>("C:\\DATA\\SMITH.LND");
-  };
-  watched.add({key::kDown, key::kReturn, key::kEsc});
-  platform::set_keyboard(&watched);
-  const SelectorChoice choice = selector::run_file_selector("");
-  platform::set_keyboard(&keys);
-  ASSERT_TRUE(holder->held());
-  EXPECT_FALSE(choice.open);
-  EXPECT_EQ(text_at(23, 0, 45), "* SMITH.LND: Report in use by another program");
-  EXPECT_EQ(text_at(4, 0, 1), "*");
-  // Once it is let go, it opens.
-  holder.reset();
-  EXPECT_EQ(run(Script().press({key::kDown, key::kReturn})).report, "SMITH.LND");
+  // A copy of the module takes the report while the list is on the screen: the report's name,
+  // or, on a data directory where no lock file can be made beside the report (a read-only
+  // mount), its addendum's alone.
+  for (const char* held : {"C:\\DATA\\SMITH.LND", "C:\\ADDENDUM\\SMITH.LNA"}) {
+    SCOPED_TRACE(held);
+    console_test::WatchedKeys watched;
+    std::unique_ptr<LockHolder> holder;
+    watched.before_read = [&] {
+      if (!holder) holder = std::make_unique<LockHolder>(held);
+    };
+    watched.add({key::kDown, key::kReturn, key::kEsc});
+    platform::set_keyboard(&watched);
+    const SelectorChoice choice = selector::run_file_selector("");
+    platform::set_keyboard(&keys);
+    ASSERT_TRUE(holder->held());
+    EXPECT_FALSE(choice.open);
+    EXPECT_EQ(text_at(23, 0, 45), "* SMITH.LND: Report in use by another program");
+    EXPECT_EQ(text_at(4, 0, 1), "*");
+    // Once it is let go, it opens.
+    holder.reset();
+    EXPECT_EQ(run(Script().press({key::kDown, key::kReturn})).report, "SMITH.LND");
+  }
 }
 
 TEST_F(FileSelector, ADamagedReportOpensOnlyWhenAsked) {

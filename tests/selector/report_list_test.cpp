@@ -185,13 +185,18 @@ TEST_F(ReportList, ListingChangesNoFileAndLeavesTheFormAlone) {
 TEST_F(ReportList, AReportHeldByACopyOfTheModuleIsMarkedInUse) {
   write("DATA/SMITH.LND", listed_report("2024-001", "", "", ""));
   write("DATA/JONES.LND", listed_report("2024-002", "", "", ""));
+  write("DATA/ADAMS.LND", listed_report("2024-003", "", "", ""));
   LockHolder smith("C:\\DATA\\SMITH.LND");
   LockHolder defaults("C:\\DEFAULTS\\DEFAULTS.LND");  // started, not saved yet
-  ASSERT_TRUE(smith.held() && defaults.held());
+  // A copy of the module on a data directory where no lock file can be made beside the report
+  // (a read-only mount) holds the name of the report's addendum alone.
+  LockHolder adams("C:\\ADDENDUM\\ADAMS.LNA");
+  ASSERT_TRUE(smith.held() && defaults.held() && adams.held());
   const std::vector<ReportEntry> list = selector::list_reports();
   EXPECT_TRUE(entry_named(list, "SMITH.LND").in_use);
   EXPECT_EQ(entry_named(list, "SMITH.LND").file_number, "2024-001");  // still read
   EXPECT_FALSE(entry_named(list, "JONES.LND").in_use);
+  EXPECT_TRUE(entry_named(list, "ADAMS.LND").in_use);
   EXPECT_TRUE(list.front().in_use);
   EXPECT_EQ(list.front().condition, ReportCondition::kNotYetSaved);
   // The holder keeps its lock.
