@@ -330,3 +330,24 @@ e2e_mount_namespace() {
     return 1
   fi
 }
+
+# Sets E2E_NS to the command that runs a command in a mount namespace of its own (see
+# e2e_mount_namespace) in which the directory $1 can be bound read-only; ends the script with 77
+# (skipped) where that is not allowed.
+e2e_need_read_only_bind() {
+  E2E_NS="$(e2e_mount_namespace)" || exit 77
+  $E2E_NS sh -c "mount --bind '$1' '$1' && mount -o remount,bind,ro '$1'" 2>/dev/null || {
+    echo "skipped: $1 may not be bound read-only here"
+    exit 77
+  }
+}
+
+# Starts, in session "main" and in the namespace of e2e_need_read_only_bind, a pane that binds
+# the directory $1 read-only, writes "read-only" into $E2E_DIR/mount.txt if writing into $1
+# then fails, and runs the command $2 as e2e_start does.
+e2e_start_read_only() {
+  printf '%s\n' "mount --bind '$1' '$1' && mount -o remount,bind,ro '$1' || exit 1" \
+    "touch '$1/PROBE' 2>/dev/null || echo read-only > '$E2E_DIR/mount.txt'" \
+    "env TERM=xterm-256color $2" "echo \$? > '$E2E_DIR/exit_code'" "sleep 30" >"$E2E_DIR/pane.sh"
+  e2e_tmux new-session -d -s main -x 80 -y 25 "$E2E_NS sh '$E2E_DIR/pane.sh'"
+}

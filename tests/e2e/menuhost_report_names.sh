@@ -24,6 +24,20 @@ wait_count() {
   history >&2
   e2e_fail "\"$text\" was not shown $count times"
 }
+# Esc in the form, Y at "Exit Without Saving? (Y/N)", and Enter ends the one-line file selector.
+leave_unsaved_and_quit() {
+  e2e_keys Escape
+  e2e_wait_for "Exit Without Saving? (Y/N)"
+  e2e_keys y
+  e2e_wait_for "Report name (Enter to quit):"
+  e2e_quit_selector
+}
+# A new menuhost run in place of the one that ended: the command line $1.
+restart() {
+  e2e_tmux kill-session -t main
+  rm -f "$E2E_DIR/exit_code"
+  e2e_start "$1"
+}
 
 e2e_start "'$build/menuhost' --workspace '$ws' 'a*b?.LND'"
 e2e_wait_for "Report name refused: a name holds no wildcards (* or ?)"
@@ -85,35 +99,21 @@ e2e_expect_report_value "$build" "$ws/DATA/PR.LND" A-1-1 123
 e2e_write_report "$ws/DATA/CTRL.LND" A '\006' 'abc'  # "abc" adds 1 + 2 + 3 to the check byte
 e2e_keys ctrl Enter
 e2e_wait_for "File Number: abc"
-e2e_keys Escape
-e2e_wait_for "Exit Without Saving? (Y/N)"
-e2e_keys y
-e2e_wait_for "Report name (Enter to quit):"
-e2e_quit_selector
+leave_unsaved_and_quit
 [ ! -e "$ws/DATA/CTRL" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
 
 # The same on menuhost's command line.
-e2e_tmux kill-session -t main
-rm -f "$E2E_DIR/exit_code"
-e2e_start "'$build/menuhost' --workspace '$ws' SMITH.TXT"
+restart "'$build/menuhost' --workspace '$ws' SMITH.TXT"
 e2e_wait_for "Report name refused: a report of this form ends in .LND"
 e2e_wait_for "Report name (Enter to quit):"
 e2e_quit_selector
 [ ! -e "$ws/DATA/SMITH.TXT" ] || e2e_fail "DATA holds: $(ls "$ws/DATA")"
-e2e_tmux kill-session -t main
-rm -f "$E2E_DIR/exit_code"
-e2e_start "'$build/menuhost' --workspace '$ws' ctrl"
+restart "'$build/menuhost' --workspace '$ws' ctrl"
 e2e_wait_for "File Number: abc"
-e2e_keys Escape
-e2e_wait_for "Exit Without Saving? (Y/N)"
-e2e_keys y
-e2e_wait_for "Report name (Enter to quit):"
-e2e_quit_selector
+leave_unsaved_and_quit
 
 # The file selector on the screen lists the report started without an extension.
-e2e_tmux kill-session -t main
-rm -f "$E2E_DIR/exit_code"
-e2e_start "env -u MENUHOST_SELECTOR '$build/menuhost' --workspace '$ws'"
+restart "env -u MENUHOST_SELECTOR '$build/menuhost' --workspace '$ws'"
 e2e_wait_for "File Selector"
 e2e_wait_for " PR.LND       123"
 e2e_keys Escape

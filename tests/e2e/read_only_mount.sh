@@ -10,25 +10,13 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 mkdir -p "$ws/DATA"
 
-ns="$(e2e_mount_namespace)" || exit 77
-$ns sh -c "mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA'" \
-  2>/dev/null || {
-  echo "skipped: DATA may not be bound read-only here"
-  exit 77
-}
+e2e_need_read_only_bind "$ws/DATA"
 
 e2e_write_report "$ws/DATA/SMITH.LND" A '\006' 'abc'  # "abc" adds 1 + 2 + 3 to the check byte
 before="$(md5sum <"$ws/DATA/SMITH.LND")"
 
-# In the pane: bind DATA read-only, run menuhost, then note whether writing there fails.
-cat >"$E2E_DIR/pane.sh" <<PANE
-mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA' || exit 1
-touch '$ws/DATA/PROBE' 2>/dev/null || echo read-only > '$E2E_DIR/mount.txt'
-env TERM=xterm-256color '$build/menuhost' --workspace '$ws' SMITH.LND
-echo \$? > '$E2E_DIR/exit_code'
-sleep 30
-PANE
-e2e_tmux new-session -d -s main -x 80 -y 25 "$ns sh '$E2E_DIR/pane.sh'"
+# DATA bound read-only in the pane, menuhost run there on SMITH.LND.
+e2e_start_read_only "$ws/DATA" "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for_code A-1-1
 [ "$(cat "$E2E_DIR/mount.txt" 2>/dev/null)" = read-only ] || e2e_fail "DATA is not read-only"
 e2e_screen | grep -qF "File Number: abc" || e2e_fail "the report's value is not shown"

@@ -12,12 +12,7 @@ e2e_setup
 ws="$E2E_DIR/workspace"
 mkdir -p "$ws/DATA"
 
-ns="$(e2e_mount_namespace)" || exit 77
-$ns sh -c "mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA'" \
-  2>/dev/null || {
-  echo "skipped: DATA may not be bound read-only here"
-  exit 77
-}
+e2e_need_read_only_bind "$ws/DATA"
 command -v nsenter >/dev/null || {
   echo "skipped: no nsenter to start the second copy in the first one's mount namespace"
   exit 77
@@ -25,15 +20,8 @@ command -v nsenter >/dev/null || {
 
 e2e_write_report "$ws/DATA/RDO.LND" A '\006' 'abc'  # "abc" adds 1 + 2 + 3 to the check byte
 
-# In the pane: bind DATA read-only, note whether writing there fails, run menuhost on RDO.LND.
-cat >"$E2E_DIR/pane.sh" <<PANE
-mount --bind '$ws/DATA' '$ws/DATA' && mount -o remount,bind,ro '$ws/DATA' || exit 1
-touch '$ws/DATA/PROBE' 2>/dev/null || echo read-only > '$E2E_DIR/mount.txt'
-env TERM=xterm-256color '$build/menuhost' --workspace '$ws' RDO.LND
-echo \$? > '$E2E_DIR/exit_code'
-sleep 30
-PANE
-e2e_tmux new-session -d -s main -x 80 -y 25 "$ns sh '$E2E_DIR/pane.sh'"
+# DATA bound read-only in the pane, menuhost run there on RDO.LND.
+e2e_start_read_only "$ws/DATA" "'$build/menuhost' --workspace '$ws' RDO.LND"
 e2e_wait_for "File Number: abc"
 [ "$(cat "$E2E_DIR/mount.txt" 2>/dev/null)" = read-only ] || e2e_fail "DATA is not read-only"
 [ ! -e "$ws/DATA/.RDO.LND.lock" ] || e2e_fail "a lock file was made on the read-only mount"
@@ -41,7 +29,7 @@ e2e_wait_for "File Number: abc"
 # The second copy, with the file selector on the screen, in the first one's mount namespace.
 pane="$(e2e_tmux display -p -t main '#{pane_pid}')"
 enter="nsenter -t $pane -m"
-[ "$ns" = "unshare -m" ] || enter="nsenter -t $pane -U -m --preserve-credentials"
+[ "$E2E_NS" = "unshare -m" ] || enter="nsenter -t $pane -U -m --preserve-credentials"
 cat >"$E2E_DIR/second.sh" <<SECOND
 touch '$ws/DATA/PROBE2' 2>/dev/null || echo read-only > '$E2E_DIR/second_mount.txt'
 env -u MENUHOST_SELECTOR TERM=xterm-256color '$build/menuhost' --workspace '$ws'
