@@ -49,15 +49,24 @@ void draw_calculator() {
   for (const HelpLine& h : kHelp) console::put_text(h.row, h.col, h.text, colour::kCaption);
 }
 
+// The total as the total line shows it, and whether it is a figure at all: the asterisks of a
+// total too wide for the line, and the 0 shown for an expression that could not be worked out,
+// are not.
+struct Total {
+  std::string shown;
+  bool figure = false;
+};
+
 // The total of the expression, with as many decimals as its most precise
 // number, in a field of kTotalWidth and number-format class 0.
-std::string total_of(const char* expression) {
+Total total_of(const char* expression) {
   const int decimals = console::expression_decimals(expression);
   const double value = console::evaluate(expression);
+  const bool worked_out = !console::calc_state().calc_error;
   console::clear_number_style();
   char shown[kTotalWidth + 1];
   console::number_to_text(value, shown, kTotalWidth, static_cast<std::uint8_t>(decimals << 4), 0);
-  return shown;
+  return Total{shown, worked_out && !console::number_flags().too_wide};
 }
 
 // The field's text with the total put in at pos: replacing the whole text at
@@ -102,16 +111,16 @@ bool calculator_popup(int& text_pos, int room) {
     screen_convert(line);
     init_text("");
     for (;;) {
-      const std::string total = total_of(work);
+      const Total total = total_of(work);
       // Over fresh underscores: an empty total (a zero text that is empty)
       // must not leave the previous total standing.
       console::put_text(kTotalRow, kTotalCol, "__________", colour::kTotal);
-      console::put_text(kTotalRow, kTotalCol, total.c_str(), colour::kTotal);
+      console::put_text(kTotalRow, kTotalCol, total.shown.c_str(), colour::kTotal);
       if (last == key::kEsc) break;
       if (last == key::kF3) {
-        result = with_total(field_text, text_pos, total_to_put_in(total), &after);
-        if (result.size() <= most) break;
-        // Cut to the field, the figure would be another one: refused, and the
+        result = with_total(field_text, text_pos, total_to_put_in(total.shown), &after);
+        if (total.figure && result.size() <= most) break;
+        // No figure, or cut to the field another one: refused, and the
         // expression can be changed or left with Esc.
         console::beep();
       }

@@ -141,7 +141,6 @@ TEST_F(CalculatorPopupTest, F3PutsTheTotalIntoTheFieldText) {
       {"at 0 the total replaces the text", "abc", 0, "((120+150)/2)x200", "27000", 5},
       {"elsewhere it is inserted", "abcd", 2, "12.5K+1", "ab12501.0cd", 9},
       {"at the end it is added", "ab", 2, "2+3*4", "ab14", 4},
-      {"a bad expression gives 0", "x", 1, "10/0", "x0", 2},
       {"a negative total keeps its sign", "", 0, "-(2+3)", "-5", 2},
   };
   for (const F3Case& c : cases) {
@@ -193,6 +192,48 @@ TEST_F(CalculatorPopupTest, F3RefusesATotalThatDoesNotFitTheField) {
   EXPECT_EQ(platform::bells_rung(), 1u);
   EXPECT_STREQ(addendum::work_buffer(), "99");
   EXPECT_EQ(pos, 2);
+}
+
+// A total that is no figure is refused the same way, whatever room the field has: the
+// asterisks of a total too wide for the total line, and the 0 shown for an expression that
+// cannot be worked out (a bad expression, a division by zero, nothing typed).  The field's
+// text stays as it was; Esc then leaves it so.
+TEST_F(CalculatorPopupTest, F3RefusesATotalThatIsNoFigure) {
+  const struct {
+    const char* name;
+    const char* field;
+    int pos;
+    const char* typed;
+    const char* shown;
+  } refused[] = {
+      {"too wide, shown as asterisks", "abc", 0, "99999999999x99999999999", "**********"},
+      {"too wide, inserted", "abc", 1, "-99999999999x99999999999", "**********"},
+      {"a division by zero", "x", 1, "10/0", "         0"},
+      {"a bad expression", "abc", 0, "1+", "         0"},
+      {"nothing typed", "abc", 0, "", "         0"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    addendum::reset_text_buffer();
+    platform::reset_bell_state();
+    watched.screens.clear();
+    int pos = c.pos;
+    EXPECT_FALSE(run(c.field, pos, c.typed, {key::kF3, key::kEsc}));
+    EXPECT_EQ(total_at_key(watched.screens.size() - 1), c.shown);
+    EXPECT_EQ(platform::bells_rung(), 1u);
+    EXPECT_EQ(std::string(addendum::work_buffer()), c.field);
+    EXPECT_EQ(pos, c.pos);
+    EXPECT_EQ(console::window_depth(), -1);
+  }
+
+  // Refused, then the expression mended: its total goes in.
+  addendum::reset_text_buffer();
+  platform::reset_bell_state();
+  int pos = 0;
+  EXPECT_TRUE(run("abc", pos, "10/0", {key::kF3, key::kBackspace, '5', key::kF3}));
+  EXPECT_EQ(platform::bells_rung(), 1u);
+  EXPECT_STREQ(addendum::work_buffer(), "2");
+  EXPECT_EQ(pos, 1);
 }
 
 TEST_F(CalculatorPopupTest, F3TakesATotalThatFillsTheFieldExactly) {
