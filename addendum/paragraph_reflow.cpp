@@ -1,6 +1,8 @@
 // The paragraph refill of the section editor.
 #include "addendum/paragraph_reflow.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace addendum {
@@ -48,7 +50,56 @@ void drop_line(int section, int index, int to, int to_col, BlockMarks* marks, Te
   remove_line(section, index);
 }
 
+// Where the piece of a long text that starts at `start` ends: what fits into a filled line.
+int piece_end(const char* text, int length, int start) {
+  return start + fitting_prefix(text + start, length - start, kFillColumns, true);
+}
+
 }  // namespace
+
+bool flow_long_line(int section, int line_index, const char* text, int length, BlockMarks* marks,
+                    TextPoint* cursor) {
+  if (!valid_line(line_index) || length <= 0) return false;
+  // The new lines first, all or none.
+  const std::uint8_t flags = line(line_index).flags;
+  const auto inner = static_cast<std::uint8_t>(flags & ~LINE_PARA_END);
+  int last = line_index;
+  int added = 0;
+  for (int start = piece_end(text, length, 0); start < length;
+       start = piece_end(text, length, start)) {
+    const int n = new_line_after(last, inner);
+    if (n < 0) {
+      for (; added > 0; --added) remove_line(section, line(line_index).next);
+      return false;
+    }
+    last = n;
+    ++added;
+  }
+  line(line_index).flags = inner;
+  line(last).flags |= flags & LINE_PARA_END;
+
+  // Then the pieces into them; the points on the line go to the piece that holds their character.
+  int at = line_index;
+  for (int start = 0; start < length;) {
+    const int end = piece_end(text, length, start);
+    const int kept = end < length && text[end - 1] == ' ' ? end - start - 1 : end - start;
+    set_line_text(at, text + start, kept);
+    auto follow = [&](int& point_line, int& col) {
+      if (point_line != line_index || col < start || (col >= end && end < length)) return;
+      point_line = at;
+      col = std::min(col - start, kept);
+    };
+    if (cursor != nullptr) follow(cursor->line, cursor->col);
+    if (marks != nullptr) {
+      follow(marks->begin_line, marks->begin_col);
+      follow(marks->end_line, marks->end_col);
+    }
+    start = end;
+    if (start < length) at = line(at).next;
+  }
+  reflow_paragraph(section, last, 1, marks, cursor);
+  return true;
+}
 
 int fitting_prefix(const char* text, int length, int room, bool may_cut) {
   if (room <= 0) return 0;

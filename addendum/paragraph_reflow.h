@@ -15,6 +15,16 @@ constexpr int kFillColumns = 77;  // lines are filled over text positions 0..76
 int reflow_paragraph(int section, int line_index, int count, BlockMarks* marks,
                      TextPoint* cursor = nullptr);
 
+// A text longer than the kLineWidth characters a line holds (what a line became when a key put
+// characters into it) laid over the line and new lines after it, each filled to kFillColumns
+// and broken after the last blank or hyphen that fits (a word that fits nowhere is cut), the
+// blank at a break left out; the new lines take the line's flags and the last of them its
+// paragraph end, and then takes words from the rest of the paragraph (reflow_paragraph for one
+// line).  `cursor` and the marks on the line, their columns counted in `text`, follow their
+// characters.  False, and nothing changed, when the pool has too few free lines.
+bool flow_long_line(int section, int line_index, const char* text, int length, BlockMarks* marks,
+                    TextPoint* cursor);
+
 // How many characters of `text` (length `length`) fit into `room` columns,
 // breaking after the last blank or hyphen that fits; a word that fits nowhere
 // is cut at `room` when `may_cut` is set.

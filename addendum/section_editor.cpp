@@ -11,6 +11,7 @@
 #include "addendum/text_buffer.h"
 #include "addendum/text_editor.h"
 #include "addendum/text_editor_internal.h"
+#include "addendum/work_buffers.h"
 #include "console/keyboard.h"
 
 namespace addendum {
@@ -259,27 +260,32 @@ void store_line(const char* buffer) {
   S().col = col;
 }
 
-// A character typed into a line that already held 78 characters, with no line left for the
-// paragraph to go on in: the character is taken out again (the line keeps all its text, instead
-// of losing its last character) and the key beeps.
-bool refuse_overflow(char* buffer) {
-  if (std::strlen(buffer) <= kLineWidth || free_line_count() > 0) return false;
-  const int pos = text_state().cur.pos;
-  if (pos <= 0) return false;
-  delete_before(pos);
-  store_line(buffer);
-  S().col = std::min(pos - 1, line_length(S().line));
-  console::beep();
-  return true;
-}
-
-// The line reached 78 characters: the paragraph moves on into the next line.
-void after_full_line() {
-  TextPoint c = cursor();
+// The line reached 78 characters: the paragraph moves on into the next line.  A text grown past
+// what a line holds (a character typed into a line of 78, the date put in near the line's end)
+// is laid over new lines first; where the pool has too few of them, what the key put in is
+// taken out again (the line keeps its text, what was typed before included) and the key beeps.
+void after_full_line(char* buffer) {
+  const int length = static_cast<int>(strnlen(buffer, kWorkBufferSize));
   const int top = top_position();
-  if (free_line_count() <= 0) console::beep();
-  reflow_paragraph(S().section, S().line, 1, &S().marks, &c);
-  show_point(c, top);
+  if (length <= static_cast<int>(kLineWidth)) {
+    store_line(buffer);
+    TextPoint c = cursor();
+    if (free_line_count() <= 0) console::beep();
+    reflow_paragraph(S().section, S().line, 1, &S().marks, &c);
+    show_point(c, top);
+    return;
+  }
+  const int pos = std::min(text_state().cur.pos, length);
+  TextPoint c{S().line, pos};
+  if (flow_long_line(S().section, S().line, buffer, length, &S().marks, &c)) {
+    show_point(c, top);
+    return;
+  }
+  const int from = std::clamp(editor_state().full_from, 0, pos);
+  for (int at = pos; at > from; --at) delete_before(at);
+  store_line(buffer);
+  S().col = std::min(from, line_length(S().line));
+  console::beep();
 }
 
 // A section always has a line to stand on while the pool lasts.
@@ -333,12 +339,11 @@ void run(char* buffer) {
     KeyCode key = 0;
     if (S().block_mode == kBlockNone) {
       edit_text(S().col, false);
-      if (ed.line_full && refuse_overflow(buffer)) continue;
-      store_line(buffer);
       if (ed.line_full) {
-        after_full_line();
+        after_full_line(buffer);
         continue;
       }
+      store_line(buffer);
       key = console::get_key();
       if (is_vertical_key(key)) reflow_current_paragraph();
     } else {

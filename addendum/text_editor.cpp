@@ -245,6 +245,7 @@ bool type_key(char ch, bool restricted) {
     return false;
   }
   if (ed.align > 0 && type_aligned(ch)) return false;
+  ed.full_from = s.cur.pos;
   type_normal(ch);
   if (ed.line_mode && text_length() >= kAddendumLineCapacity) {
     ed.line_full = true;
@@ -282,7 +283,12 @@ char* edit_text(int start, bool restricted) {
     editor::clamp_to_capacity();
     ed.key_length = text_length();
     ed.key_pos = text_state().cur.pos;
-    if (editor::command_key(key, restricted) == Outcome::kLeave) {
+    const Outcome outcome = editor::command_key(key, restricted);
+    if (outcome == Outcome::kLineFull) {
+      ed.line_full = true;
+      return work_buffer();
+    }
+    if (outcome == Outcome::kLeave) {
       editor::redraw_if_stale();
       console::push_key(key);
       return work_buffer();

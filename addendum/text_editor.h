@@ -23,6 +23,7 @@ struct EditorState {
   int align = 0;           // -1 just ended, 0 none, n > 0 characters aligned at a tab stop
   bool decimal = false;    // alignment stops at the first "."
   bool line_full = false;  // the addendum line reached its capacity
+  int full_from = 0;       // where the characters of the key that filled the line begin
   // The text's length and the cursor's position when the key that ended the
   // editor came (the section editor's Del joins only at the end of the text).
   int key_length = 0, key_pos = 0;

@@ -5,7 +5,9 @@
 
 namespace addendum::editor {
 
-enum class Outcome { kStay, kLeave };
+// kLineFull: the addendum line reached its capacity; the editor returns without pushing the key
+// back, as typing the line full does.
+enum class Outcome { kStay, kLeave, kLineFull };
 
 // Full redraw with the cursor kept at its text position.
 void redraw_full();

@@ -123,6 +123,10 @@ void insert_date_here() {
   const int at = after - kDateLength;
   redraw_from(at < pos ? at : pos);
   advance_to(after);
+  // Past the end of a full addendum line the cursor stays in the text after the date, as after
+  // a character typed there; the section editor flows the text on from the line.
+  TextBufferState& s = text_state();
+  if (editor_state().line_mode && s.cur.entry >= s.end_entry) s.cur.pos = after;
 }
 
 }  // namespace
@@ -204,8 +208,10 @@ Outcome act_on_key(KeyCode key, bool restricted) {
     return Outcome::kLeave;
   }
   if (key == key::kAltT) {
-    if (!ruler) insert_date_here();
-    return Outcome::kStay;
+    if (ruler) return Outcome::kStay;
+    ed.full_from = cursor_pos();
+    insert_date_here();
+    return line && text_length() >= kAddendumLineCapacity ? Outcome::kLineFull : Outcome::kStay;
   }
   if (key == key::kAltA) {
     if (!line && !restricted) open_section_of_field();

@@ -156,6 +156,110 @@ TEST_F(SectionEditorTest, TypingPastAFullLineGoesOnInTheNextLine) {
   EXPECT_EQ(section_lines(kSection), (Lines{{start}, {"bbbbb", LINE_PARA_END}}));
 }
 
+addendum::CalendarDate christmas() { return {12, 25, 2026}; }  // "12/25/26"
+
+// Words of four letters, one blank between them, `words` of them.
+std::string words_of_four(int words, char letter = 'a') {
+  std::string text;
+  for (int i = 0; i < words; ++i) text += (i > 0 ? " " : "") + std::string(4, letter);
+  return text;
+}
+
+// Text that grows past the 78 characters a line holds, by the date or by a character typed into
+// a line of 78 loaded so from a file, flows on into the paragraph: nothing of it is lost, and
+// the cursor stays after what was put in (Z is typed next).
+TEST_F(SectionEditorTest, TextGrownPastTheLineFlowsOnIntoTheParagraph) {
+  addendum::set_date_source(christmas);
+  const std::string fourteen = words_of_four(14);           // 69 characters
+  const std::string line75 = words_of_four(14) + " aaaaa";  // 75 characters
+  const std::string line78 = words_of_four(15) + " bb";     // 77 characters
+  struct Case {
+    const char* name;
+    Lines before;
+    int col;
+    std::vector<KeyCode> script;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"the date at the end of a highlighted 75-character line",
+       {{line75, LINE_HIGHLIGHT | LINE_PARA_END}},
+       75,
+       {key::kAltT, 'Z'},
+       {{fourteen, LINE_HIGHLIGHT}, {"aaaaa12/25/26Z", LINE_HIGHLIGHT | LINE_PARA_END}}},
+      {"the date goes on into the next line of the paragraph",
+       {{line75}, {"next words", LINE_PARA_END}, {"own", LINE_PARA_END}},
+       75,
+       {key::kAltT, 'Z'},
+       {{fourteen}, {"aaaaa12/25/26Z next words", LINE_PARA_END}, {"own", LINE_PARA_END}}},
+      {"the date inside the line pushes its last words on",
+       {{line75, LINE_PARA_END}},
+       5,
+       {key::kAltT, 'Z'},
+       {{"aaaa 12/25/26Z" + words_of_four(12)}, {"aaaa aaaaa", LINE_PARA_END}}},
+      {"a character typed at the start of a line of 78",
+       {{line78 + "b", LINE_PARA_END}},
+       0,
+       {'X', 'Y'},
+       {{"XY" + words_of_four(15)}, {"bbb", LINE_PARA_END}}},
+      {"a character typed before the last one of a line of 78",
+       {{line78 + "b", LINE_PARA_END}},
+       77,
+       {'X', 'Y'},
+       {{words_of_four(15)}, {"bbXYb", LINE_PARA_END}}},
+      {"a character typed at the end of a line of 78",
+       {{line78 + "b", LINE_PARA_END}},
+       78,
+       {'X', 'Y'},
+       {{words_of_four(15)}, {"bbbXY", LINE_PARA_END}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    addendum::free_section_lines(kSection);
+    set_section(kSection, c.before);
+    const unsigned long before = bells();
+    edit(kSection, 0, c.col, c.script);
+    EXPECT_EQ(section_lines(kSection), c.after);
+    EXPECT_EQ(bells() - before, 0u);
+  }
+}
+
+// The date near the end of a line when the text would need more lines than are free: refused
+// with a beep, the line keeps its text, what was typed before the date included.
+TEST_F(SectionEditorTest, WithoutFreeLinesTheDateThatWouldNotFitIsRefused) {
+  addendum::set_date_source(christmas);
+  const std::string line75 = words_of_four(14) + " aaaaa";
+  // One blank near its start: the date and the long word after it need two more lines.
+  const std::string one_blank = "a " + std::string(73, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    int free_lines;
+    std::vector<KeyCode> script;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"no free line", line75, 0, {key::kAltT}, line75},
+      {"the characters typed before stay", line75, 0, {'X', key::kAltT}, line75 + "X"},
+      {"one line free where two are needed", one_blank, 1, {key::kAltT}, one_blank},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    addendum::free_section_lines(addendum::kBeginningSection);
+    addendum::free_section_lines(kSection);
+    set_section(kSection, {{c.text, LINE_PARA_END}});
+    exhaust_pool();
+    for (int i = 0; i < c.free_lines; ++i) {
+      const int first = addendum::section_first(addendum::kBeginningSection);
+      addendum::remove_line(addendum::kBeginningSection, first);
+    }
+    addendum::count_free_lines();
+    const unsigned long before = bells();
+    edit(kSection, 0, 75, c.script);
+    EXPECT_EQ(section_lines(kSection), (Lines{{c.after, LINE_PARA_END}}));
+    EXPECT_EQ(bells() - before, 1u);
+  }
+}
+
 TEST_F(SectionEditorTest, PgDnMovesTenLinesDown) {
   Lines lines;
   for (int i = 0; i < 15; ++i) lines.push_back({"line" + std::to_string(i), LINE_PARA_END});
