@@ -43,10 +43,10 @@ class CalculatorPopupTest : public console_test::ConsoleFixture {
   // Puts the field's text into the work buffer and runs the pop-up on the keys, for a field of
   // `room` characters.
   bool run(const char* field_text, int& pos, const std::string& typed,
-           std::initializer_list<KeyCode> then, int room = addendum::kWorkBufferSize - 1) {
+           const std::vector<KeyCode>& then, int room = addendum::kWorkBufferSize - 1) {
     std::strcpy(addendum::work_buffer(), field_text);
     watched.add_text(typed);
-    watched.add(then);
+    for (KeyCode k : then) watched.add(k);
     return addendum::calculator_popup(pos, room);
   }
 
@@ -155,62 +155,31 @@ TEST_F(CalculatorPopupTest, F3PutsTheTotalIntoTheFieldText) {
 }
 
 // A total that would make the field's text longer than the field holds is refused with a
-// beep: cut to the field it would be another figure (1002 in three characters is "100").  The
-// calculator stays open, so Esc then leaves the field's text as it was; a total that fits
-// once the expression is changed goes in.
-TEST_F(CalculatorPopupTest, F3RefusesATotalThatDoesNotFitTheField) {
+// beep: cut to the field it would be another figure (1002 in three characters is "100").  So is
+// a total that is no figure, whatever room the field has: the asterisks of a total too wide for
+// the total line, and the 0 shown for an expression that cannot be worked out (a bad one, a
+// division by zero, nothing typed).  The calculator stays open, so Esc then leaves the field's
+// text as it was; a total that goes in once the expression is changed is taken.
+TEST_F(CalculatorPopupTest, F3RefusesATotalItCannotPutIn) {
   const std::string almost_full(addendum::kWorkBufferSize - 2, 'a');
+  constexpr int kAnyRoom = addendum::kWorkBufferSize - 1;
   const struct {
     const char* name;
     const char* field;
     int pos, room;
     const char* typed;
+    const char* shown;  // the total line, where the case is about what it shows
   } refused[] = {
-      {"the total alone is too long", "", 0, 3, "1,000+2"},
-      {"replacing a text, still too long", "ab", 0, 3, "999+1"},
-      {"inserted, the text's end would be cut", "abcd", 2, 5, "12"},
-      {"added at the end", "abc", 3, 4, "10"},
-      {"the work buffer's end would be cut", almost_full.c_str(), 10, 9999, "123"},
-  };
-  for (const auto& c : refused) {
-    SCOPED_TRACE(c.name);
-    addendum::reset_text_buffer();
-    platform::reset_bell_state();
-    int pos = c.pos;
-    EXPECT_FALSE(run(c.field, pos, c.typed, {key::kF3, key::kEsc}, c.room));
-    EXPECT_EQ(platform::bells_rung(), 1u);
-    EXPECT_EQ(std::string(addendum::work_buffer()), c.field);
-    EXPECT_EQ(pos, c.pos);
-    EXPECT_EQ(console::window_depth(), -1);
-  }
-
-  // Refused, then the expression made shorter: the total that fits goes in.
-  addendum::reset_text_buffer();
-  platform::reset_bell_state();
-  int pos = 0;
-  EXPECT_TRUE(run("", pos, "1,000+2", {key::kF3, key::ctrl('y'), '9', '9', key::kF3}, 3));
-  EXPECT_EQ(platform::bells_rung(), 1u);
-  EXPECT_STREQ(addendum::work_buffer(), "99");
-  EXPECT_EQ(pos, 2);
-}
-
-// A total that is no figure is refused the same way, whatever room the field has: the
-// asterisks of a total too wide for the total line, and the 0 shown for an expression that
-// cannot be worked out (a bad expression, a division by zero, nothing typed).  The field's
-// text stays as it was; Esc then leaves it so.
-TEST_F(CalculatorPopupTest, F3RefusesATotalThatIsNoFigure) {
-  const struct {
-    const char* name;
-    const char* field;
-    int pos;
-    const char* typed;
-    const char* shown;
-  } refused[] = {
-      {"too wide, shown as asterisks", "abc", 0, "99999999999x99999999999", "**********"},
-      {"too wide, inserted", "abc", 1, "-99999999999x99999999999", "**********"},
-      {"a division by zero", "x", 1, "10/0", "         0"},
-      {"a bad expression", "abc", 0, "1+", "         0"},
-      {"nothing typed", "abc", 0, "", "         0"},
+      {"the total alone is too long", "", 0, 3, "1,000+2", nullptr},
+      {"replacing a text, still too long", "ab", 0, 3, "999+1", nullptr},
+      {"inserted, the text's end would be cut", "abcd", 2, 5, "12", nullptr},
+      {"added at the end", "abc", 3, 4, "10", nullptr},
+      {"the work buffer's end would be cut", almost_full.c_str(), 10, 9999, "123", nullptr},
+      {"too wide, shown as asterisks", "abc", 0, kAnyRoom, "99999999999x99999999999", "**********"},
+      {"too wide, inserted", "abc", 1, kAnyRoom, "-99999999999x99999999999", "**********"},
+      {"a division by zero", "x", 1, kAnyRoom, "10/0", "         0"},
+      {"a bad expression", "abc", 0, kAnyRoom, "1+", "         0"},
+      {"nothing typed", "abc", 0, kAnyRoom, "", "         0"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
@@ -218,22 +187,39 @@ TEST_F(CalculatorPopupTest, F3RefusesATotalThatIsNoFigure) {
     platform::reset_bell_state();
     watched.screens.clear();
     int pos = c.pos;
-    EXPECT_FALSE(run(c.field, pos, c.typed, {key::kF3, key::kEsc}));
-    EXPECT_EQ(total_at_key(watched.screens.size() - 1), c.shown);
+    EXPECT_FALSE(run(c.field, pos, c.typed, {key::kF3, key::kEsc}, c.room));
+    if (c.shown != nullptr) {
+      EXPECT_EQ(total_at_key(watched.screens.size() - 1), c.shown);
+    }
     EXPECT_EQ(platform::bells_rung(), 1u);
     EXPECT_EQ(std::string(addendum::work_buffer()), c.field);
     EXPECT_EQ(pos, c.pos);
     EXPECT_EQ(console::window_depth(), -1);
   }
 
-  // Refused, then the expression mended: its total goes in.
-  addendum::reset_text_buffer();
-  platform::reset_bell_state();
-  int pos = 0;
-  EXPECT_TRUE(run("abc", pos, "10/0", {key::kF3, key::kBackspace, '5', key::kF3}));
-  EXPECT_EQ(platform::bells_rung(), 1u);
-  EXPECT_STREQ(addendum::work_buffer(), "2");
-  EXPECT_EQ(pos, 1);
+  // Refused, then the expression changed: the total that goes in is taken.
+  const struct {
+    const char* name;
+    const char* field;
+    int room;
+    const char* typed;
+    std::vector<KeyCode> then;
+    const char* expected;
+    int expected_pos;
+  } changed[] = {
+      {"made shorter", "", 3, "1,000+2", {key::kF3, key::ctrl('y'), '9', '9', key::kF3}, "99", 2},
+      {"mended", "abc", kAnyRoom, "10/0", {key::kF3, key::kBackspace, '5', key::kF3}, "2", 1},
+  };
+  for (const auto& c : changed) {
+    SCOPED_TRACE(c.name);
+    addendum::reset_text_buffer();
+    platform::reset_bell_state();
+    int pos = 0;
+    EXPECT_TRUE(run(c.field, pos, c.typed, c.then, c.room));
+    EXPECT_EQ(platform::bells_rung(), 1u);
+    EXPECT_STREQ(addendum::work_buffer(), c.expected);
+    EXPECT_EQ(pos, c.expected_pos);
+  }
 }
 
 TEST_F(CalculatorPopupTest, F3TakesATotalThatFillsTheFieldExactly) {
