@@ -54,18 +54,30 @@ Ink ink_of(const PrintedRow& row, int col, std::uint8_t ch, int colour) {
   }
 }
 
+// A field drawn in one colour over its underscores: a computed field always, a one-line field
+// whose figure stands out (an adjustment beyond its guideline).
+bool is_one_line_figure(int type) {
+  return type == form::FIELD_NUMBER || type == form::FIELD_ADJUST || type == form::FIELD_RTEXT;
+}
+
 // A computed field draws underscores and its value in one colour: the value prints, the
-// underscores behind it do not.
-void read_computed_fields(PrintedPage& page, int screen_row) {
+// underscores behind it do not.  Nor do the underscores after the figure of a one-line field
+// drawn in a colour of its own.
+void read_field_cells(PrintedPage& page, int screen_row) {
   const int table = form::value_table_of_row(screen_row);
   const form::FieldEntry* fields = form::screen_table[screen_row].fields;
   for (int i = 0; fields != nullptr && !fields[i].is_end(); ++i) {
     const form::FieldEntry& f = fields[i];
-    if (!form::is_computed(f.type()) || f.row >= page.rows.size()) continue;
+    const bool computed = form::is_computed(f.type());
+    if ((!computed && !is_one_line_figure(f.type())) || f.row >= page.rows.size()) continue;
     const std::size_t length = strnlen(field_value(table, i), f.width);
     for (std::size_t c = 0; c < f.width && f.col + c < kPageColumns; ++c) {
       PrintedCell& cell = page.rows[f.row][f.col + c];
-      cell.ink = c < length && cell.ch != ' ' && cell.ch != 0 ? Ink::value : Ink::blank;
+      if (computed) {
+        cell.ink = c < length && cell.ch != ' ' && cell.ch != 0 ? Ink::value : Ink::blank;
+      } else if (c >= length && cell.ch == '_') {
+        cell.ink = Ink::blank;
+      }
     }
   }
 }
@@ -82,7 +94,7 @@ PrintedPage read_form_page(const platform::ScreenMemory& screen, int row) {
       out[c] = PrintedCell{ch, ink_of(out, c, ch, screen.attr(r, c) & 0x0F)};
     }
   }
-  if (row >= 0 && row < form::kScreenCount) read_computed_fields(page, row);
+  if (row >= 0 && row < form::kScreenCount) read_field_cells(page, row);
   return page;
 }
 

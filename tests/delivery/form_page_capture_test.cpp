@@ -105,6 +105,20 @@ TEST_F(FormPageCapture, ComputedFieldsPrintTheirValueOnly) {
   EXPECT_EQ(e.rows[21][1].ink, Ink::blank);
 }
 
+// An adjustment beyond the line guideline is drawn in the guideline colour over underscores
+// of the same colour: its figure prints, the underscores after it do not, as for any field.
+TEST_F(FormPageCapture, FlaggedAdjustmentPrintsItsFigureOnly) {
+  platform::host().block()[platform::hb::kLineGuideline] = 10;
+  delivery_test::set_value("F-1-16", "100000");
+  delivery_test::set_value("F-1-32", "12000");  // beyond 10 % of 100000, not right-aligned
+  PrintedPage e = delivery::capture_form_page(kRowE);
+  constexpr int kRow = 16, kCol = 28;  // F-1-32, seven wide
+  EXPECT_EQ(platform::screen_memory().ch(kRow, kCol + 5), '_');
+  EXPECT_EQ(text(e, kRow, kCol, 5), "12000");
+  for (int c = kCol; c < kCol + 5; ++c) EXPECT_EQ(e.rows[kRow][c].ink, Ink::value) << c;
+  for (int c = kCol + 5; c < kCol + 7; ++c) EXPECT_EQ(e.rows[kRow][c].ink, Ink::blank) << c;
+}
+
 // The "-" and "+" line markers of an empty comment field do not print; the hyphen of a word
 // broken at the right margin does.
 TEST_F(FormPageCapture, LineMarkersGoHyphensOfBrokenWordsStay) {
