@@ -77,6 +77,15 @@ void insert_row_after(PrintedPage& page, int r) {
   page.rows.insert(page.rows.begin() + r + 1, fresh);
 }
 
+// Cell (r, c), left blank, takes the upright line of the cell above it when that one runs down.
+void continue_upright(PrintedPage& page, int r, int c) {
+  if (r < 1 || c < 0 || c >= page.width()) return;
+  const PrintedCell& above = page.rows[r - 1][c];
+  const Arms arms = box_arms(above.ch);
+  if (arms.down != 0 && above.ink != Ink::blank)
+    page.rows[r][c] = PrintedCell{box_char({arms.down, 0, arms.down, 0}), above.ink};
+}
+
 // Where the run of text that ends at the screen's right edge (the report name on the title
 // row) begins, single blanks inside it included; screen_width when no text ends there.
 int right_run_start(const PrintedRow& row, int screen_width) {
@@ -168,6 +177,14 @@ void lay_out_totals(PrintedPage& page, int table, int first_total, int offset) {
   if (percentages) {
     insert_row_after(page, row);
     move_cells(page.rows[row], page.rows[row + 1], 0, offset, width);
+    // The subject's value, with its "$" over the box's left edge, stands with the indicated
+    // values; the edge it covered on the percentages' row is drawn again.
+    const form::FieldEntry& subject = fields[first_total - 1];
+    if (subject.row == row && subject.col > 0) {
+      const int dollar = subject.col - 1 + offset;
+      move_cells(page.rows[row], page.rows[row + 1], dollar, subject.width + 1, width);
+      continue_upright(page, row, dollar);
+    }
   }
   for (int k = 0; k < 3; ++k) {
     const int net = first_total + calc::kTotalsPerColumn * k;

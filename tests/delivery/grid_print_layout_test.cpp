@@ -169,6 +169,35 @@ TEST_F(GridPrintLayout, PercentagesPrintOnlyWhenTheOptionSaysY) {
   }
 }
 
+// The subject's value stands on the row of the indicated values, beside "Indicated Value":
+// where the percentages print it goes down with the comparables' values, on the grid and on
+// page I, and the box's edge that its "$" covered on the percentages' row is drawn again.
+TEST_F(GridPrintLayout, SubjectValueStaysWithTheIndicatedValues) {
+  fill_comparable_1();
+  delivery_test::set_value("E-1-3", "85000");
+  delivery_test::set_value("I-1-1", "The comparables bracket the subject.");
+  const struct {
+    const char* option;
+    int percentages_row, value_row;
+  } cases[] = {{"Y", 21, 22}, {"N", -1, 21}};
+  for (const auto& c : cases) {
+    delivery_test::set_value("T-1-6", c.option);
+    const PrintedPage grid = grid_page();
+    EXPECT_EQ(caption(grid, c.value_row), " Indicated Value") << c.option;
+    EXPECT_EQ(text(grid, c.value_row, at(0), 13), "$       85000") << c.option;
+    EXPECT_EQ(text(grid, c.value_row, at(14), 21), "            $  117000") << c.option;
+    const PrintedPage comments = comments_page();
+    EXPECT_EQ(text(comments, c.value_row - 15, 0, 13), "$       85000") << c.option;
+    EXPECT_EQ(text(comments, c.value_row - 15, 14, 21), "            $  117000") << c.option;
+    if (c.percentages_row < 0) continue;
+    EXPECT_EQ(text(grid, c.percentages_row, 0, at(14)),
+              std::string(kCaptionLine, ' ') + "\u2502" + std::string(13, ' ') + "\u2502")
+        << row_text(grid, c.percentages_row);
+    EXPECT_EQ(text(comments, c.percentages_row - 15, 0, 14), "\u2502            \u2502")
+        << row_text(comments, c.percentages_row - 15);
+  }
+}
+
 // Table B's grid (comparables 4 to 6) prints the same way.
 TEST_F(GridPrintLayout, TheSecondHalfOfTheGridToo) {
   delivery_test::set_value("D-1-2", "Topography");
@@ -196,7 +225,9 @@ TEST_F(GridPrintLayout, CommentsPageTotalsFollowTheOption) {
   ASSERT_EQ(page.width(), delivery::kPageColumns);
   EXPECT_EQ(text(page, 6, 14, 21), "27.00% 17.00%        ");
   EXPECT_EQ(text(page, 7, 14, 21), "            $  117000");
-  for (int col : {0, 13, 35, 57, 79}) EXPECT_EQ(text(page, 7, col, 1), "\u2502") << col;
+  // The subject's "$" covers the left edge on the row of the values, as on the screen.
+  for (int col : {13, 35, 57, 79}) EXPECT_EQ(text(page, 7, col, 1), "\u2502") << col;
+  EXPECT_EQ(text(page, 7, 0, 1), "$");
   EXPECT_NE(row_text(page, 10).find("Comments on Sales Comparison:"), std::string::npos);
   delivery_test::set_value("T-1-6", "N");
   page = comments_page();
