@@ -14,8 +14,8 @@ bool prints_adjustment_percentages();
 // on a grid page (E to H, O to Q) the item captions of page D stand in a column before the
 // subject's, the page growing wider by kGridCaptionColumns; on the grid pages and on page I
 // the gross and net percentages are left out unless prints_adjustment_percentages, and where
-// they print, each indicated value moves down onto a row of its own so that the percentages
-// stand apart.  Every other page is left as it was.
+// they print, the indicated values and the subject's value beside them move down onto a row of
+// their own so that the percentages stand apart.  Every other page is left as it was.
 void lay_out_grid_for_print(PrintedPage& page, int row);
 
 }  // namespace delivery
