@@ -73,6 +73,10 @@ expect_line " Indicated Value" "\$  117000" "the indicated value is not beside i
 if grep -F "27.00%" "$E2E_DIR/grid.txt" | grep -qF 117000; then
   e2e_fail "the indicated value is on the percentages' line"
 fi
+expect_line " Indicated Value" "│\$" "the subject's value is not beside the indicated values"
+if grep -qF "_" "$E2E_DIR/grid.txt"; then
+  e2e_fail "underscores on paper: $(cat "$E2E_DIR/grid.txt")"
+fi
 pdftotext -layout -f 2 -l 2 "$ws/PRINT/SMITH.pdf" "$E2E_DIR/grid.pdf.txt"
 grep -qE "Price/ Sq.Ft. +N/A" "$E2E_DIR/grid.pdf.txt" ||
   e2e_fail "the PDF's grid lacks the captions: $(cat "$E2E_DIR/grid.pdf.txt")"
