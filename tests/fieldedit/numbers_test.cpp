@@ -109,7 +109,10 @@ TEST_F(NumberEditing, ThousandsSeparatorsAreReadAsTheWholeNumber) {
   const struct {
     const char* typed;
     double value;
-  } cases[] = {{"85,000", 85000}, {"1,250,000", 1250000}, {"12,500.75", 12500.75}};
+  } cases[] = {{"85,000", 85000},
+               {"1,250,000", 1250000},
+               {"12,500.75", 12500.75},
+               {"1,234,567.89", 1234567.89}};  // the field's full width of 12
   for (const auto& c : cases) {
     set_value("A-1-11", "");
     script.add_text(c.typed);
