@@ -71,8 +71,9 @@ namespace section {
 
 // Pours a text in at the cursor: the rest of the line moves to a new line
 // first, the text fills the line to column 76 and goes on in new lines.  Stops
-// when the pool runs out.  The cursor ends after the text.
-void pour_at_cursor(const std::string& text) {
+// when the pool runs out, and then answers false.  The cursor ends after the
+// text.
+bool pour_at_cursor(const std::string& text) {
   SectionEditorState& st = S();
   const int cur = st.line;
   const std::uint8_t flags = line(cur).flags;
@@ -81,7 +82,7 @@ void pour_at_cursor(const std::string& text) {
   bool tail = false;
   if (col < length) {
     const int rest = new_line_after(cur, flags);
-    if (rest < 0) return;
+    if (rest < 0) return false;
     set_line_text(rest, line(cur).text + col, length - col);
     set_line_text(cur, line(cur).text, col);
     tail = true;
@@ -104,10 +105,12 @@ void pour_at_cursor(const std::string& text) {
     if (n < 0) break;
     at = n;
   }
+  const bool whole = done >= text.size();
   // Without a moved rest the paragraph end goes to the last line of the text.
   if (!tail) line(at).flags |= flags & LINE_PARA_END;
   st.line = at;
   st.col = line_length(at);
+  return whole;
 }
 
 void insert_documents(bool scrap) {
@@ -134,11 +137,14 @@ void insert_documents(bool scrap) {
   const std::string text = documents_text(path, list);
   if (text.empty()) return;
   const int top = top_position();
-  pour_at_cursor(text);
+  const bool whole = pour_at_cursor(text);
   st.block_mode = kBlockNone;
   TextPoint c = cursor();
   reflow_paragraph(st.section, paragraph_start(st.line), -1, &st.marks, &c);
   show_point(c, top);
+  // The pool ran out before the documents were all in: the rest is left out, and the key says
+  // so as Enter and Alt-I do when no line is left.
+  if (!whole) console::beep();
 }
 
 }  // namespace section

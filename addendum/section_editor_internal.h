@@ -27,8 +27,9 @@ void toggle_paragraph_flag(std::uint8_t flag);
 void zap_section();
 void tab_key();
 void insert_documents(bool scrap);
-// Pours a text in at the cursor (the documents of F6 and Shift-F6).
-void pour_at_cursor(const std::string& text);
+// Pours a text in at the cursor (the documents of F6 and Shift-F6); false when the pool ran
+// out before all of it was in.
+bool pour_at_cursor(const std::string& text);
 void show_section_information();
 
 }  // namespace addendum::section

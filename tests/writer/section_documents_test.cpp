@@ -71,6 +71,46 @@ TEST_F(SectionDocumentsTest, TheListedDocumentsGoInAtTheCursor) {
   }
 }
 
+// Without the lines the documents need, insertion stops where the pool runs out, and the key
+// says so with a beep, as the other keys that find no line left do.
+TEST_F(SectionDocumentsTest, DocumentsThatRunOutOfLinesBeep) {
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += i == 0 ? "level" : " level";
+  test_support::write_host_file((dir_ / "LIB" / "R-1-1.LND").string(),
+                                library_bytes({{"The site is level."}, {words}}));
+  struct Case {
+    const char* name;
+    int free_lines;
+    int col;
+    KeyCode document;
+    std::size_t lines_after;  // lines of the section afterwards
+    bool beeps;
+  };
+  const Case cases[] = {
+      {"FitsOnTheLine", 0, 6, '1', 1, false},
+      // The rest of the line needs a line of its own first: nothing goes in.
+      {"NoLineForTheRest", 0, 2, '1', 1, true},
+      {"RunsOutOnTheWay", 0, 6, '2', 1, true},
+      {"OneLineIsEnough", 1, 6, '2', 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_pool();
+    set_section(kSection, {{"Note: "}});
+    exhaust_pool();
+    for (int i = 0; i < c.free_lines; ++i) {
+      addendum::remove_line(addendum::kBeginningSection,
+                            addendum::last_line(addendum::kBeginningSection));
+    }
+    keys.clear();
+    const unsigned long before = bells();
+    edit(kSection, 0, c.col, {key::kF6, c.document, key::kReturn});
+    EXPECT_EQ(texts(kSection).size(), c.lines_after);
+    EXPECT_EQ(texts(kSection)[0].rfind("Note: ", 0), 0u);
+    EXPECT_EQ(bells() != before, c.beeps);
+  }
+}
+
 TEST_F(SectionDocumentsTest, TheBeginningSectionHasNoDocuments) {
   addendum::editor_state().field_code[0] = '\0';
   set_section(addendum::kBeginningSection, {{"abc"}});

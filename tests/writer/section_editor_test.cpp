@@ -501,7 +501,7 @@ TEST_F(SectionEditorTest, InsertedTextFillsTheLineAndGoesOnInNewLines) {
   st.col = 6;  // before "end"
   std::string words;
   for (int i = 0; i < 17; ++i) words += "doc ";
-  addendum::section::pour_at_cursor(words + "doc doc doc last");
+  EXPECT_TRUE(addendum::section::pour_at_cursor(words + "doc doc doc last"));
   // The rest of the line moved behind the text, which filled the line up to
   // column 76 and went on in a new line.
   EXPECT_EQ(section_lines(kSection),
