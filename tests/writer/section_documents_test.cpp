@@ -16,19 +16,6 @@
 namespace writer_test {
 namespace {
 
-// A library file: 511, the count, then each document's lines with their zeros and the end
-// byte.
-std::string library_bytes(const std::vector<std::vector<std::string>>& docs) {
-  std::string b = "\xFF\x01";
-  b += static_cast<char>(docs.size());
-  b += '\0';
-  for (const auto& doc : docs) {
-    for (const std::string& line : doc) b += line + '\0';
-    b += '\x1A';
-  }
-  return b;
-}
-
 class SectionDocumentsTest : public WriterFixture {
  protected:
   void SetUp() override {

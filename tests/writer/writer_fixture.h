@@ -30,6 +30,19 @@ using addendum_test::set_section;
 
 constexpr int kSection = 7;  // "R-1-1", the additional comments
 
+// A library file: 511, the count, then each document's lines with their zeros and the end
+// byte.
+inline std::string library_bytes(const std::vector<std::vector<std::string>>& docs) {
+  std::string b = "\xFF\x01";
+  b += static_cast<char>(docs.size());
+  b += '\0';
+  for (const auto& doc : docs) {
+    for (const std::string& line : doc) b += line + '\0';
+    b += '\x1A';
+  }
+  return b;
+}
+
 class WriterFixture : public addendum_test::AddendumFixture {
  protected:
   void SetUp() override {
