@@ -11,21 +11,7 @@ E2E_SOCKET="e2e-addendum-full-$$"
 e2e_setup
 ws="$E2E_DIR/workspace"
 
-# The addendum file: version 2, empty-section markers for every section but R (7), which
-# holds 392 one-line paragraphs; with the eight other sections' lines the 400 lines are used.
-marker='\007\377\377\377\377\000\000\000'
-mkdir -p "$ws/ADDENDUM"
-{
-  printf '\002'
-  for section in 0 1 2 3 4 5 6; do printf "$marker"; done
-  for ((n = 1; n <= 392; n++)); do
-    text="Paragraph $n."
-    next='\000\000'
-    ((n < 392)) || next='\377\377'
-    printf "\\$(printf '%03o' $((${#text} + 7)))\\000\\000$next%s\\000\\001\\000" "$text"
-  done
-  printf "$marker"
-} >"$ws/ADDENDUM/SMITH.LNA"
+e2e_write_full_addendum "$ws/ADDENDUM/SMITH.LNA"
 
 comment="Typical of the area; no apparent adverse easements or encroachments. The site is not in a FEMA special flood hazard area."
 

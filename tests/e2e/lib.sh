@@ -351,3 +351,22 @@ e2e_start_read_only() {
     "env TERM=xterm-256color $2" "echo \$? > '$E2E_DIR/exit_code'" "sleep 30" >"$E2E_DIR/pane.sh"
   e2e_tmux new-session -d -s main -x 80 -y 25 "$E2E_NS sh '$E2E_DIR/pane.sh'"
 }
+
+# Writes the addendum file $1 (version 2) in which every section but R holds its empty-section
+# marker and R holds the one-line paragraphs "Paragraph 1." to "Paragraph 392.": loaded, the
+# nine sections use every line of the pool ("Remaining Lines:   0").
+e2e_write_full_addendum() {
+  local marker='\007\377\377\377\377\000\000\000' n text next
+  mkdir -p "$(dirname "$1")"
+  {
+    printf '\002'
+    for n in 0 1 2 3 4 5 6; do printf "$marker"; done
+    for ((n = 1; n <= 392; n++)); do
+      text="Paragraph $n."
+      next='\000\000'
+      ((n < 392)) || next='\377\377'
+      printf "\\$(printf '%03o' $((${#text} + 7)))\\000\\000$next%s\\000\\001\\000" "$text"
+    done
+    printf "$marker"
+  } >"$1"
+}
