@@ -62,9 +62,11 @@ struct OtherAddendum {
   OtherAddendumState state = OtherAddendumState::kMissing;
   std::vector<std::uint8_t> bytes;  // the whole file when kWhole
 };
-// The largest addendum file the module writes: the version byte and a record of the longest
-// line for every line of the pool.
-constexpr std::size_t kMaxAddendumFileBytes = 1 + kPoolLines * kMaxRecordBytes;
+// The largest addendum file the module writes: the version byte, a record of the longest line
+// for every line of the pool, and an empty-section marker for every section (a section the pool
+// had no line left for is saved as one).
+constexpr std::size_t kMaxAddendumFileBytes =
+    1 + kPoolLines * kMaxRecordBytes + kSectionCount * (1 + kMinRecordLength);
 // Reads the addendum file at the DOS path `path` (opened for reading only and shared).  A
 // directory under that name is no file.  A file longer than kMaxAddendumFileBytes, or whose
 // runs do not read whole (see read_addendum), is kDamaged.

@@ -40,7 +40,7 @@ struct LoadPlan {
   bool fill_from_defaults;  // an empty or missing requested section takes the defaults
   bool exhausted = false;   // the pool ran out: nothing more of this file is loaded
   bool whole = true;        // every run read to its end, every record sound
-  int records = 0;          // records read whole, of every section
+  int line_records = 0;     // records of a line read whole, of every section
 
   bool requested(int s) const { return mode == kLoadReport || section == -1 || section == s; }
 };
@@ -72,11 +72,11 @@ void read_run(ByteSource& file, int s, LoadPlan& plan) {
       plan.whole = false;
       return;
     }
-    ++plan.records;
     if (record.is_empty_marker()) {
       if (requested && plan.fill_from_defaults) load_addendum(kLoadSection, s, nullptr, nullptr);
       return;
     }
+    ++plan.line_records;
     if (!requested) {
       if (record.next == kNoLine) return;
       continue;
@@ -165,8 +165,9 @@ bool read_addendum(ByteSource& file, int mode, int section, bool from_path, bool
   // Nothing follows the last section in a file this module writes.
   std::uint8_t after_last = 0;
   if (plan.exhausted || file.read(&after_last, 1) != 0) plan.whole = false;
-  // Each record stands for at least one line of the pool it was saved from.
-  if (plan.records > kPoolLines) plan.whole = false;
+  // Each record of a line stands for a line of the pool it was saved from.  An empty-section
+  // marker need not: a section left without a line (the pool ran out at load) is saved as one.
+  if (plan.line_records > kPoolLines) plan.whole = false;
   if (whole != nullptr) *whole = plan.whole;
   return true;
 }

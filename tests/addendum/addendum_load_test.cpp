@@ -140,10 +140,11 @@ TEST_F(TakeSection, AFileThatDoesNotReadWholeIsRefused) {
   std::vector<Lines> texts(9);
   texts[4] = {{"their text"}, {"goes on", LINE_PARA_END}};
   const std::string sound = addendum_bytes(2, texts);
-  // Eight markers and the lines of section 4: as many records as the pool has lines, one more.
+  // Eight markers and the lines of section 4: as many records of a line as the pool has lines
+  // (the markers besides, as a pool that ran out at load saves them), one more.
   std::vector<Lines> as_many(9), too_many(9);
-  as_many[4] = Lines(addendum::kPoolLines - 8, Line{"x"});
-  too_many[4] = Lines(addendum::kPoolLines - 7, Line{"x"});
+  as_many[4] = Lines(addendum::kPoolLines, Line{"x"});
+  too_many[4] = Lines(addendum::kPoolLines + 1, Line{"x"});
   const std::string too_long = std::string(1, '\x5A') + std::string(90, 'x');  // L = 90
   const struct {
     const char* name;
@@ -158,8 +159,10 @@ TEST_F(TakeSection, AFileThatDoesNotReadWholeIsRefused) {
       {"cut in the last record", true, sound.substr(0, sound.size() - 2), State::kDamaged},
       {"a byte after the last section", true, sound + "\x01", State::kDamaged},
       {"a record no line can hold", true, "\x02" + too_long + sound.substr(1), State::kDamaged},
-      {"as many records as the pool has lines", true, addendum_bytes(2, as_many), State::kWhole},
-      {"more records than the pool has lines", true, addendum_bytes(2, too_many), State::kDamaged},
+      {"as many line records as the pool has lines", true, addendum_bytes(2, as_many),
+       State::kWhole},
+      {"more line records than the pool has lines", true, addendum_bytes(2, too_many),
+       State::kDamaged},
       {"longer than any addendum", true, sound + std::string(addendum::kMaxAddendumFileBytes, 'x'),
        State::kDamaged},
   };
@@ -240,6 +243,32 @@ TEST_F(AddendumLoad, OnlyAFileThatDoesNotReadWholeIsNoted) {
     load_own();
     EXPECT_EQ(noted_as_unread(), c.noted);
   }
+}
+
+// A pool that the default text ran out of at load leaves sections without a line; the save
+// writes their empty-section markers beside a line record for every line of the pool, and the
+// file it wrote reads whole again, for the report and for an extract from another report.
+TEST_F(AddendumLoad, TheFileOfAPoolThatRanOutReadsWhole) {
+  std::vector<Lines> defaults(9);
+  for (int s = 2; s < 9; ++s)
+    defaults[s] = {{"first default", LINE_PARA_END}, {"more default"}, {"text", LINE_PARA_END}};
+  write_file("DEFS/DEFAULTS.LNA", addendum_bytes(2, defaults));
+  std::vector<Lines> own(9);
+  own[0] = Lines(300, Line{"zero"});
+  own[1] = Lines(addendum::kPoolLines - 300 - 3, Line{"one"});
+  write_file("ADD/SMITH.LNA", addendum_bytes(2, own));
+  load_own();
+  // Section 2 took the defaults' three lines; the sections after it found none left.
+  ASSERT_EQ(addendum::count_free_lines(), 0);
+  ASSERT_EQ(addendum::section_first(8), -1);
+  ASSERT_EQ(addendum::save_addendum(report()), 0);
+  restart_pool();
+  load_own();
+  EXPECT_FALSE(noted_as_unread());
+  EXPECT_EQ(section_lines(0), own[0]);
+  ASSERT_TRUE(addendum::build_path("C:", "\\ADD\\", "SMITH.LNA"));
+  EXPECT_EQ(addendum::read_other_addendum(addendum::path_buffer()).state,
+            addendum::OtherAddendumState::kWhole);
 }
 
 // read_addendum's verdict on bytes in memory: the same rules for every mode.
