@@ -111,6 +111,16 @@ bool pour_field_text(int section, int first, const char* text) {
   return false;
 }
 
+// The addendum window closed again when the pool has no line for the section: the field keeps
+// its text, and the key says so.
+void refuse_for_want_of_lines(const FieldLink& field, bool with_field) {
+  close_addendum_window();
+  console::beep();
+  if (!with_field) return;
+  redraw_field(field);
+  console::show_message(kAddendumFull);
+}
+
 bool ask_import() {
   console::put_text(kImportRow, kImportCol, "Import Addendum Field?", kImportColour);
   console::set_cursor(kImportRow, kImportCursorCol);
@@ -205,24 +215,17 @@ void open_section(char* buffer, int section, bool from_menu) {
     const int n = alloc_line();
     if (n >= 0) append_line(section, n);
   }
+  // No line to type into (none at all, or only rulers and default text with none left to add
+  // after them), or too few free lines for the whole text: the text stays in the field, the
+  // section as it was.
   const int first = first_text_line(section, 0);
-  if (first < 0) {
-    close_addendum_window();
-    if (with_field) redraw_field(field);
+  const bool pour =
+      with_field && first >= 0 && line(first).text[0] == '\0' && line(first).next == kNoLine;
+  if (first < 0 || (pour && !pour_field_text(section, first, buffer))) {
+    refuse_for_want_of_lines(field, with_field);
     return;
   }
-  bool transferred = false;
-  if (with_field && line(first).text[0] == '\0' && line(first).next == kNoLine) {
-    if (!pour_field_text(section, first, buffer)) {
-      // Too few free lines for the whole text: it stays in the field, the section stays empty.
-      close_addendum_window();
-      redraw_field(field);
-      console::beep();
-      console::show_message(kAddendumFull);
-      return;
-    }
-    transferred = true;
-  }
+  const bool transferred = pour;
   // The end of the section: its last line with up to eight lines above it.
   SectionEditorState& st = section_editor_state();
   const int last = last_line(section);

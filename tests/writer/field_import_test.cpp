@@ -223,12 +223,47 @@ TEST_F(FieldImportTest, ACommentLongerThanTheFreeLinesStaysInTheField) {
   }
 }
 
+// Without a line to type into, none at all or none to add after the section's default text, the
+// window does not open: the comment stays in the field, with the beep and the message of a full
+// addendum; from the sections menu only the beep.
 TEST_F(FieldImportTest, WithoutAFreeLineTheWindowDoesNotOpen) {
-  addendum::free_section_lines(kSalesSection);
-  exhaust_pool();
-  open_from_field("", "kept", {});
-  EXPECT_STREQ(value(), "kept");
-  EXPECT_EQ(addendum::section_first(kSalesSection), -1);
+  const struct {
+    const char* name;
+    Lines section;  // none: no line at all
+    bool from_menu;
+  } cases[] = {
+      {"NoLineAtAll", {}, false},
+      {"OnlyDefaultText", {{"default text", LINE_PARA_END | LINE_DEFAULT}}, false},
+      {"OnlyDefaultTextFromTheMenu", {{"default text", LINE_PARA_END | LINE_DEFAULT}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    addendum::free_section_lines(addendum::kBeginningSection);
+    addendum::free_section_lines(kSalesSection);
+    if (!c.section.empty()) set_section(kSalesSection, c.section);
+    exhaust_pool();
+    console_test::WatchedKeys watched;
+    std::string message;  // row 24 as the first key is read
+    watched.before_read = [&] {
+      if (message.empty()) message = text_at(24, 0, 40);
+    };
+    watched.add('x');  // the key the message waits for
+    platform::set_keyboard(&watched);
+    const unsigned long before = bells();
+    if (c.from_menu) {
+      addendum::open_section(addendum::work_buffer(), kSalesSection, true);
+    } else {
+      open_from_field("", "kept", {});
+      EXPECT_STREQ(value(), "kept");
+    }
+    platform::set_keyboard(&keys);
+    EXPECT_EQ(section_lines(kSalesSection), c.section);
+    EXPECT_EQ(bells() - before, 1u);
+    EXPECT_EQ(watched.key_waiting(), c.from_menu);
+    if (!c.from_menu) {
+      EXPECT_EQ(message.rfind("Addendum Full: Text Kept in Field", 0), 0u) << message;
+    }
+  }
 }
 
 }  // namespace
