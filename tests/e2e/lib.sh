@@ -352,11 +352,14 @@ e2e_start_read_only() {
   e2e_tmux new-session -d -s main -x 80 -y 25 "$E2E_NS sh '$E2E_DIR/pane.sh'"
 }
 
+# The empty-section marker of an addendum file, as a printf format.
+E2E_EMPTY_SECTION='\007\377\377\377\377\000\000\000'
+
 # Writes the addendum file $1 (version 2) in which every section but R holds its empty-section
 # marker and R holds the one-line paragraphs "Paragraph 1." to "Paragraph 392.": loaded, the
 # nine sections use every line of the pool ("Remaining Lines:   0").
 e2e_write_full_addendum() {
-  local marker='\007\377\377\377\377\000\000\000' n text next
+  local marker="$E2E_EMPTY_SECTION" n text next
   mkdir -p "$(dirname "$1")"
   {
     printf '\002'
