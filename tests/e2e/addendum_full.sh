@@ -20,27 +20,7 @@ e2e_wait_for "**** SUBJECT ****"
 e2e_watch_output
 
 # C-2-12: the menu page, page C, its second screen, eleven fields on.
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys C
-e2e_wait_for_code C-1-1
-e2e_next_screen C-2-1
-for i in $(seq 11); do e2e_keys Enter; done
-e2e_wait_for_code C-2-12
-e2e_keys -l "$comment"
-e2e_wait_for "COMMENTS: Typical of the area;"
-bells="$(e2e_bells)"
-e2e_keys M-a
-e2e_wait_for "Addendum Full: Text Kept in Field"
-e2e_wait_for_bells $((bells + 1))
-! e2e_screen | grep -qF "RETURN TO FORM" || e2e_fail "the addendum window opened"
-e2e_keys x
-e2e_wait_gone "Addendum Full"
-e2e_wait_for "COMMENTS: Typical of the area;"
-! e2e_screen | grep -qF "See Attached Addendum." || e2e_fail "the field took the note"
-e2e_keys F2
-e2e_wait_file "$ws/DATA/SMITH.LND"
-e2e_expect_report_value "$build" "$ws/DATA/SMITH.LND" C-2-12 "$comment"
+e2e_site_comments_kept_in_field "$build" "$ws/DATA/SMITH.LND" "$comment" "Typical of the area;"
 
 # Section R, full: Enter at the end of its last line beeps and adds no line.
 e2e_open_section r

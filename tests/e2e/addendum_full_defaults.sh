@@ -25,24 +25,5 @@ e2e_start "'$build/menuhost' --workspace '$ws' SMITH.LND"
 e2e_wait_for "**** SUBJECT ****"
 e2e_watch_output
 
-e2e_keys F1
-e2e_wait_for "Please Make a Selection < >"
-e2e_keys C
-e2e_wait_for_code C-1-1
-e2e_next_screen C-2-1
-for i in $(seq 11); do e2e_keys Enter; done
-e2e_wait_for_code C-2-12
-e2e_keys -l "Level."
-e2e_wait_for "COMMENTS: Level."
-bells="$(e2e_bells)"
-e2e_keys M-a
-e2e_wait_for "Addendum Full: Text Kept in Field"
-e2e_wait_for_bells $((bells + 1))
-! e2e_screen | grep -qF "RETURN TO FORM" || e2e_fail "the addendum window stayed open"
-e2e_keys x
-e2e_wait_gone "Addendum Full"
-e2e_wait_for "COMMENTS: Level."
-e2e_keys F2
-e2e_wait_file "$ws/DATA/SMITH.LND"
-e2e_expect_report_value "$build" "$ws/DATA/SMITH.LND" C-2-12 "Level."
+e2e_site_comments_kept_in_field "$build" "$ws/DATA/SMITH.LND" "Level." "Level."
 echo "ok"

@@ -373,3 +373,32 @@ e2e_write_full_addendum() {
     printf "$marker"
   } >"$1"
 }
+
+# From the first page of a report whose addendum is full: types the comment $3 into the site
+# comments C-2-12 (shown as "COMMENTS: $4"), where Alt-A keeps it in the field with a beep and
+# "Addendum Full: Text Kept in Field" without opening the addendum window; F2 then saves the
+# report $2 (in the data directory), which holds the comment.  $1 is the build directory.
+e2e_site_comments_kept_in_field() {
+  local bells i
+  e2e_keys F1
+  e2e_wait_for "Please Make a Selection < >"
+  e2e_keys C
+  e2e_wait_for_code C-1-1
+  e2e_next_screen C-2-1
+  for i in $(seq 11); do e2e_keys Enter; done
+  e2e_wait_for_code C-2-12
+  e2e_keys -l "$3"
+  e2e_wait_for "COMMENTS: $4"
+  bells="$(e2e_bells)"
+  e2e_keys M-a
+  e2e_wait_for "Addendum Full: Text Kept in Field"
+  e2e_wait_for_bells $((bells + 1))
+  ! e2e_screen | grep -qF "RETURN TO FORM" || e2e_fail "the addendum window opened"
+  e2e_keys x
+  e2e_wait_gone "Addendum Full"
+  e2e_wait_for "COMMENTS: $4"
+  ! e2e_screen | grep -qF "See Attached Addendum." || e2e_fail "the field took the note"
+  e2e_keys F2
+  e2e_wait_file "$2"
+  e2e_expect_report_value "$1" "$2" C-2-12 "$3"
+}
