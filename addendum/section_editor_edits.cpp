@@ -26,7 +26,7 @@ constexpr int kInfoCol = 15, kInfoColour = colour::kText, kInfoBoxColour = colou
 
 // Enter and Alt-I when the pool has no line left do nothing, and say so with a beep (as the
 // characters typed onto a full line do), so that a paste does not run paragraphs together
-// unheard.
+// unheard; so does Tab where its blanks stop at a full line.
 void refuse_for_want_of_lines() { console::beep(); }
 
 }  // namespace
@@ -44,8 +44,21 @@ int tab_to_stop(int section, int line_index, BlockMarks* marks) {
   }
   if (stop < 0) return line_index;
   TextPoint c{line_index, st.col};
+  bool full = false;
   for (int guard = 0; c.col < stop && guard < static_cast<int>(kLineWidth); ++guard) {
-    const int length = line_length(c.line);
+    int length = line_length(c.line);
+    if (length >= static_cast<int>(kLineWidth)) {
+      // A blank more would push the last character out of a full line (one read so from the
+      // file, or left full when no line was free): it is refilled first, and without a free
+      // line for that the blanks stop here.
+      const int start = reflow_paragraph(section, c.line, 1, marks, &c);
+      if (c.line != start) break;
+      length = line_length(c.line);
+      if (length >= static_cast<int>(kLineWidth)) {
+        full = true;
+        break;
+      }
+    }
     if (c.col > length) c.col = length;
     char text[kLineTextSize + 1];
     std::memcpy(text, line(c.line).text, static_cast<std::size_t>(length));
@@ -62,8 +75,9 @@ int tab_to_stop(int section, int line_index, BlockMarks* marks) {
   }
   const int prev = line(c.line).prev;
   if (valid_line(prev) && !has_flag(prev, LINE_RULER)) line(prev).flags |= LINE_PARA_END;
+  if (full) refuse_for_want_of_lines();
   const char kind = ruler[stop];
-  if (kind == 'R' || kind == 'D') {
+  if (!full && (kind == 'R' || kind == 'D')) {
     editor_state().align = 1;
     editor_state().decimal = kind == 'D';
   }

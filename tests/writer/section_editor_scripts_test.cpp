@@ -187,7 +187,8 @@ TEST_F(SectionEditorScriptsTest, TheSectionHoldsTogetherBeforeEveryKey) {
             kSection, seed % 2 == 0, is_vertical(last) && st.block_mode == addendum::kBlockNone,
             line_before, content_before, {full, repeat('w', 78)}, &content);
         // A character typed in insert mode adds itself or, refused, nothing; the date adds its
-        // eight characters or nothing (a letter after ^K or Alt-Z answers its command).
+        // eight characters or nothing; Tab adds only blanks (a letter after ^K or Alt-Z answers
+        // its command).
         const long grew =
             static_cast<long>(content.size()) - static_cast<long>(content_before.size());
         const bool answer = before_last == key::ctrl('k') || before_last == key::kAltZ;
@@ -198,6 +199,8 @@ TEST_F(SectionEditorScriptsTest, TheSectionHoldsTogetherBeforeEveryKey) {
         }
         if (found.empty() && last == key::kAltT && grew != 0 && grew != 8)
           found = "the date changed the text by " + std::to_string(grew) + "; ";
+        if (found.empty() && last == key::kTab && !answer && grew != 0)
+          found = "Tab changed the text by " + std::to_string(grew) + "; ";
         if (!found.empty()) {
           std::ostringstream keys_before;
           for (std::size_t k = next >= 8 ? next - 8 : 0; k < next && k < script.size(); ++k)

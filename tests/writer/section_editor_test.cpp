@@ -3,6 +3,7 @@
 // full line, paging, the defaults reload, and what happens without free lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "addendum/addendum_writer.h"
@@ -145,6 +146,46 @@ TEST_F(SectionEditorTest, TabOnARulerLineGoesToTheNextStop) {
   edit(kSection, 0, 0, {key::kTab, 'r'});
   ruler[10] = 'R';
   EXPECT_EQ(section_lines(kSection), (Lines{{ruler, LINE_RULER}, {""}}));
+}
+
+// Tab's blanks on a full line: the line is refilled first and the blanks go on with the cursor's
+// text; where no line is free for that, the blanks stop (with a beep) before they push a
+// character out of the line.
+TEST_F(SectionEditorTest, TabKeepsEveryCharacterOfAFullLine) {
+  std::string ruler = kNoStops;
+  ruler[5] = 'L';
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += "abcde ";
+  const struct {
+    const char* name;
+    std::string text;  // the line after the ruler, the cursor at its start
+    bool pool_full;
+    bool beeps;
+  } cases[] = {
+      {"SeventySevenWithoutAFreeLine", words + "abcd", true, true},
+      {"SeventyEightWithoutAFreeLine", words + "abcdef", true, true},
+      {"SeventyEightWithFreeLines", words + "abcdef", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_pool();
+    set_section(kSection, {{ruler, LINE_RULER}, {c.text, LINE_PARA_END}});
+    if (c.pool_full) exhaust_pool();
+    keys.clear();
+    const unsigned long before = bells();
+    edit(kSection, 1, 0, {key::kTab});
+    std::string kept;
+    for (const std::string& t : texts(kSection)) {
+      if (t != ruler) kept += t + "|";
+    }
+    std::string want_chars = c.text, got_chars;
+    for (char ch : kept) {
+      if (ch != ' ' && ch != '|') got_chars += ch;
+    }
+    want_chars.erase(std::remove(want_chars.begin(), want_chars.end(), ' '), want_chars.end());
+    EXPECT_EQ(got_chars, want_chars) << kept;
+    EXPECT_EQ(bells() != before, c.beeps);
+  }
 }
 
 TEST_F(SectionEditorTest, TypingPastAFullLineGoesOnInTheNextLine) {
