@@ -357,21 +357,30 @@ E2E_EMPTY_SECTION='\007\377\377\377\377\000\000\000'
 
 # Writes the addendum file $1 (version 2) in which every section but R holds its empty-section
 # marker and R holds the one-line paragraphs "Paragraph 1." to "Paragraph 392.": loaded, the
-# nine sections use every line of the pool ("Remaining Lines:   0").
+# nine sections use every line of the pool ("Remaining Lines:   0").  Further arguments, each
+# an octal flags byte, a colon and a text ("020:..." a ruler line, "001:..." a paragraph's end),
+# are R's first lines, in place of as many of the paragraphs at its end.
 e2e_write_full_addendum() {
-  local marker="$E2E_EMPTY_SECTION" n text next
-  mkdir -p "$(dirname "$1")"
+  local file="$1" marker="$E2E_EMPTY_SECTION" n text next flags last LC_ALL=C
+  shift
+  last=$((392 - $#))
+  mkdir -p "$(dirname "$file")"
   {
     printf '\002'
     for n in 0 1 2 3 4 5 6; do printf "$marker"; done
-    for ((n = 1; n <= 392; n++)); do
+    for text in "$@"; do
+      flags="${text%%:*}"
+      text="${text#*:}"
+      printf "\\$(printf '%03o' $((${#text} + 7)))\\000\\000\\000\\000%s\\000\\$flags\\000" "$text"
+    done
+    for ((n = 1; n <= last; n++)); do
       text="Paragraph $n."
       next='\000\000'
-      ((n < 392)) || next='\377\377'
+      ((n < last)) || next='\377\377'
       printf "\\$(printf '%03o' $((${#text} + 7)))\\000\\000$next%s\\000\\001\\000" "$text"
     done
     printf "$marker"
-  } >"$1"
+  } >"$file"
 }
 
 # From the first page of a report whose addendum is full: types the comment $3 into the site
