@@ -287,6 +287,10 @@ void parse_settings(const std::string& text, Settings& settings,
         if (!value.empty() && value != "0:" && value.back() != '\\') value += '\\';
         [[fallthrough]];
       case Kind::kText:
+        // DOS names are in capitals, and the report names are matched against the extension
+        // as the module stores them.
+        if (entry->offset == platform::hb::kFormExt)
+          for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (value.size() >= entry->size) {
           problem(key + " is longer than " + std::to_string(entry->size - 1) + " characters");
         } else {

@@ -108,6 +108,16 @@ TEST(LoaderSettingsTest, ReportsBadLinesAndKeepsTheValue) {
   EXPECT_EQ(loader::drive_host_dir("/ws", "/srv/x"), "/srv/x");
 }
 
+TEST(LoaderSettingsTest, TheFormExtensionIsTakenInCapitals) {
+  loader::Settings s = loader::default_settings();
+  std::vector<std::string> problems;
+  loader::parse_settings("form_ext = lnd\n", s, problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(text(s, platform::hb::kFormExt), "LND");
+  loader::parse_settings("form_ext = Lfx\n", s, problems);
+  EXPECT_EQ(text(s, platform::hb::kFormExt), "LFX");
+}
+
 TEST(LoaderSettingsTest, RewritesOneSettingInPlace) {
   const std::string text = "# insert_mode = 9\ncarry_mode = 1\ninsert_mode = 1\nx = 2";
   EXPECT_EQ(loader::with_setting(text, "insert_mode", "0"),
