@@ -15,7 +15,7 @@ ReportNameCheck check_report_name(std::string_view typed, std::string_view form_
   std::string name = check.name;
   const std::size_t dot = name.find('.');
   if (dot == std::string::npos) {
-    if (!form_ext.empty()) name += "." + std::string(form_ext);
+    if (!form_ext.empty()) name.append(1, '.').append(form_ext);
   } else if (std::string_view(name).substr(dot + 1) != form_ext) {
     // Only the files of the form's extension are its reports: the file selector lists no other.
     out.refusal = std::string(platform::kRefusedReportName) + "a report of this form ends in ." +
